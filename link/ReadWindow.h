@@ -1,0 +1,23 @@
+#pragma once
+// Form_Comm_Read, the whole-radio read window: one exchange reads radio
+// 0x0000-0x31FF in 201 block requests and, once every block has come,
+// unpacks it into MemoryImage rows 0 to 787. A child window of the main window.
+#include "link/LinkSettings.h"
+#include "link/TransferWindow.h"
+
+// The read window's exchange: 200 blocks from 0x0000 after a repeated first
+// request that carries an Ack, no Ack after the password block, progress
+// counted before the block number advances, the bar left at 99, the box
+// before the status line, and the window's own texts and unpacking.
+LinkSettings WholeReadSettings();
+
+class ReadWindow : public TransferWindow
+{
+    Q_OBJECT
+public:
+    explicit ReadWindow(QWidget *parent = nullptr);
+
+    void Command_read_Click();
+
+    QPushButton *Command_read = nullptr;
+};
