@@ -225,7 +225,7 @@ void ChannelCellRules::commitName(int r, const QString &typed)
     StoreChannelName(ChannelRecordRow(r), name);
 }
 
-void ChannelCellRules::enter(GridCellEditor &editor, int r, int col, bool changed)
+void ChannelCellRules::enter(GridCellEditor &editor, int r, int col, bool)
 {
     if (editor.openKind() == CellEditorChoice::List) {
         // Enter in an option list: on to the next column's list.
@@ -233,60 +233,19 @@ void ChannelCellRules::enter(GridCellEditor &editor, int r, int col, bool change
             editor.openAt(r, col + 1);
         return;
     }
+    // Return commits what was typed as leaving the cell does (one rule for
+    // both), so the cell shows it at once; the frequencies then go on.
+    if (!editor.commitOpenEdit())
+        return;
     if (col == ColRxFreq)
-        enterRxFrequency(editor, r, changed);
+        editor.openAt(r, ColTxFreq);
     else if (col == ColTxFreq)
-        enterTxFrequency(editor, r, changed);
-    else
-        editor.hideEditor();  // the name commits when its cell is left
+        enterTxFrequency(editor, r);
 }
 
-void ChannelCellRules::enterRxFrequency(GridCellEditor &editor, int r, bool changed)
+void ChannelCellRules::enterTxFrequency(GridCellEditor &editor, int r)
 {
-    editor.hideEditor();
-    if (changed) {
-        const QString t = TypedFrequencyText(editor.text());
-        if (IsBlankText(t)) {
-            setCell(r, ColRxFreq, QString());
-            setCell(r, ColTxFreq, QString());
-            ClearChannelOptions(*m_grid, r);
-        } else if (!FrequencyTextAccepted(t)) {
-            warn(ChannelTexts::RxOutOfRange);
-            setCell(r, ColRxFreq, SubstituteFrequencyText());
-            if (emptyRecord(ChannelRecordRow(r)))
-                SetChannelDefaults(*m_grid, r);
-        } else {
-            if (IsBlankText(cell(r, ColRxFreq)))
-                SetChannelDefaults(*m_grid, r);
-            setCell(r, ColRxFreq, CompletedFrequencyText(t));
-        }
-        editor.setText(cell(r, ColRxFreq));
-    }
-    editor.openAt(r, ColTxFreq);  // commits the receive cell
-}
-
-void ChannelCellRules::enterTxFrequency(GridCellEditor &editor, int r, bool changed)
-{
-    editor.hideEditor();
-    if (changed) {
-        const QString t = TypedFrequencyText(editor.text());
-        const bool rxBlank = IsBlankText(cell(r, ColRxFreq));
-        if (rxBlank && !IsBlankText(t)) {
-            warn(ChannelTexts::RxFirst);
-            editor.setText(QString());
-        } else if (IsBlankText(t)) {
-            setCell(r, ColTxFreq, QString());
-            setCell(r, ColTxTone, QString());
-        } else if (!FrequencyTextAccepted(t)) {
-            warn(ChannelTexts::TxOutOfRange);
-            setCell(r, ColTxFreq, SubstituteFrequencyText());
-            setCell(r, ColTxTone, QStringLiteral("OFF"));
-        } else {
-            setCell(r, ColTxFreq, CompletedFrequencyText(t));
-        }
-        if (!(rxBlank && !IsBlankText(t)))
-            editor.setText(cell(r, ColTxFreq));
-    }
+    // A channel without frequencies goes on to the next row's band.
     if (IsBlankText(cell(r, ColRxFreq)) && IsBlankText(cell(r, ColTxFreq)))
         editor.openAt(r < ChannelCount ? r + 1 : r, ColBand);
     else

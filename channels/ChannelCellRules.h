@@ -2,7 +2,8 @@
 // The channel grid's editing rules: which editor each column opens, what a
 // list pick stores into the channel's records, the commit of a left cell
 // (frequency validation against the band limits, typed tones, the name)
-// and Return in the frequency cells.
+// and Return: it commits a typed cell as leaving it does, and goes on from a
+// frequency cell to the next cell of the row.
 #include "platform/GridCellRules.h"
 
 class FlexGrid;
@@ -30,8 +31,8 @@ private:
     void commitTxFrequency(GridCellEditor &editor, int r, QString t);
     void commitTone(GridCellEditor &editor, int r, int c, const QString &typed);
     void commitName(int r, const QString &typed);
-    void enterRxFrequency(GridCellEditor &editor, int r, bool changed);
-    void enterTxFrequency(GridCellEditor &editor, int r, bool changed);
+    // After Return in a committed transmit cell: the cell Return goes on to.
+    void enterTxFrequency(GridCellEditor &editor, int r);
     QString cell(int r, int c) const;
     void setCell(int r, int c, const QString &text);
 

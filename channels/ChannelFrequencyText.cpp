@@ -42,9 +42,3 @@ QString SubstituteFrequencyText()
     const double lower = BandLimits[0].lower;
     return PadFrequencyText(NumberToText(lower), lower >= 100 ? 9 : 8);
 }
-
-QString CompletedFrequencyText(const QString &typed)
-{
-    const QString cut = typed.left(9);
-    return PadFrequencyText(cut, TextToNumber(cut) >= 100 ? 9 : 8);
-}

@@ -1,7 +1,7 @@
 #pragma once
 // The channel grid's rules for a typed frequency text: what counts as
-// blank, which texts and values the radio takes, the text that replaces a refused
-// value and the completed form of a text confirmed with Enter.
+// blank, which texts and values the radio takes and the text that replaces
+// a refused value. Return and leaving the cell commit a text alike.
 #include <QString>
 
 // Nothing but blanks (or nothing at all).
@@ -21,7 +21,3 @@ bool FrequencyAccepted(double mhz);
 // added when there is none, zeros up to 9 characters from 100 MHz on, up to
 // 8 below ("136.00000").
 QString SubstituteFrequencyText();
-// A typed text confirmed with Enter: cut to 9 characters, a point added when
-// there is none, zeros up to 9 characters when its value is 100 or more, up
-// to 8 below ("145" -> "145.00000", "145.5" -> "145.50000").
-QString CompletedFrequencyText(const QString &typed);

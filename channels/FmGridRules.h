@@ -1,8 +1,8 @@
 #pragma once
 // The FM grid's editing rules for the in-cell editor: the frequency and
 // name cells of channels 1-16 open a text box; a cell the user changed is
-// committed when it is left (FmCellCommit.h). Return keeps the editor's
-// default: it hides, and the cell commits when it is left.
+// committed when it is left or with Return (FmCellCommit.h), the editor's
+// default.
 #include "platform/GridCellRules.h"
 
 class FlexGrid;

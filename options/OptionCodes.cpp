@@ -113,7 +113,7 @@ bool PowerOnTextStored(const QString &text)
 QString PowerOnTextFromImage()
 {
     QString text;
-    for (int c = 0; c < 16; ++c) {
+    for (int c = 0; c < PowerOnLength; ++c) {
         const int b = MemoryImage[MemoryMap::PowerOnTextRow][c];
         if (b == 0x20 || printableByte(b))
             text += byteToChar(quint8(b));
@@ -127,19 +127,31 @@ bool PowerOnCharacter(int key)
     return key == 0x20 || printableByte(key);
 }
 
-int PowerOnKey(const QString &text, int key)
+bool PowerOnByte15Hidden()
 {
-    if (key == TextBox::KeyBackspace)  // never lengthens the text
+    return printableByte(MemoryImage[MemoryMap::PowerOnTextRow][PowerOnLength] & 0xFF);
+}
+
+void StorePowerOnByte15Blank()
+{
+    MemoryImage[MemoryMap::PowerOnTextRow][PowerOnLength] = 0x20;
+}
+
+int PowerOnKey(int key)
+{
+    if (key == TextBox::KeyBackspace || key == TextBox::KeyEnter || PowerOnCharacter(key))
         return key;
-    if (key != TextBox::KeyEnter && !PowerOnCharacter(key))
-        return TextBox::refuse(OptionTexts::PowerOnCharacters);
-    return TrimSpaces(text).size() >= PowerOnLength ? 0 : key;
+    return TextBox::refuse(OptionTexts::PowerOnCharacters);
 }
 
 int CodeKey(int key)
 {
-    if (key == TextBox::KeyBackspace || key == TextBox::KeyEnter || key == ' ')
+    if (key == TextBox::KeyBackspace || key == TextBox::KeyEnter)
         return key;
+    if (key == ' ')
+        return 0;
+    if (key >= 'a' && key <= 'd')
+        return key - 'a' + 'A';  // shown as the capital it is stored as
     return DtmfCharToCode(QString(QChar(char16_t(key)))) != 255
         ? key
         : TextBox::refuse(DtmfCodeCharacters);

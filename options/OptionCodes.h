@@ -24,9 +24,10 @@ void StoreCodeText(OptionField field, const QString &text);
 // entries, values without a character skipped.
 QString CodeTextFromValues(OptionField field);
 
-// A code box's key filter: the DTMF characters (a-d as A-D), the blank,
-// Backspace and Enter pass; any other character is refused in words
-// (TextBox::KeyRefused), as it could not be stored.
+// A code box's key filter: the DTMF characters (a-d typed as A-D), Backspace and
+// Enter pass; a blank is dropped without a word (a code has no gaps: the
+// DTMF editor's code boxes drop it alike); any other character is refused
+// in words (TextBox::KeyRefused), as it could not be stored.
 int CodeKey(int key);
 
 // True when a code box's text stands for the codes its field holds now (a
@@ -47,11 +48,16 @@ inline constexpr int PowerOnLength = 15;
 // '?'); byte 15 stays a blank.
 void StorePowerOnText(const QString &text);
 
-// The text a redisplay shows: the characters of the 16 bytes of row 254,
-// blanks inside the text kept and those at its ends trimmed, bytes that are
-// no printable character (control codes, 0xFF of unwritten memory) left out.
-// The box's change stores it back as it stands.
+// The text a redisplay shows: the characters of bytes 0-14 of row 254 (a
+// store keeps no more), blanks inside the text kept and those at its ends
+// trimmed, bytes that are no printable character (control codes, 0xFF of
+// unwritten memory) left out. The box's change stores it back as it stands.
 QString PowerOnTextFromImage();
+
+// Byte 15 of row 254 holds a character that a store of the box writes as a
+// blank: the redisplay, which does not show it, stores the blank.
+bool PowerOnByte15Hidden();
+void StorePowerOnByte15Blank();
 
 // True when the power-on box's text stands for bytes 0-14 of row 254 as
 // they are (a store of it would write the same bytes): a redraw leaves the
@@ -63,7 +69,7 @@ bool PowerOnTextStored(const QString &text);
 bool PowerOnCharacter(int key);
 
 // The power-on box's key filter: a character the text cannot hold is
-// refused in words (TextBox::KeyRefused); every other key but Backspace is
-// dropped once the trimmed text holds 15 characters. Returns key, 0 or
-// KeyRefused.
-int PowerOnKey(const QString &text, int key);
+// refused in words (TextBox::KeyRefused); the box's capacity (PowerOnLength
+// characters, blanks included, TextBox::setCapacity) refuses a key beyond
+// them. Returns key or KeyRefused.
+int PowerOnKey(int key);

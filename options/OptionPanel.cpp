@@ -88,7 +88,8 @@ OptionPanel::OptionPanel(QWidget *parent) : QWidget(parent)
     Frame_Pon_Msg->setObjectName(QStringLiteral("Frame_Pon_Msg"));
     Text_Model_Disp = new TextBox(Frame_Pon_Msg);
     Text_Model_Disp->setObjectName(QStringLiteral("Text_Model_Disp"));
-    Text_Model_Disp->setKeyFilter([this](int key) { return PowerOnKey(Text_Model_Disp->text(), key); });
+    Text_Model_Disp->setKeyFilter(PowerOnKey);
+    Text_Model_Disp->setCapacity(PowerOnLength, OptionTexts::PowerOnLength);
     connect(Text_Model_Disp, &QLineEdit::textEdited, this, [this](const QString &t) {
         StorePowerOnText(t);
         emit imageWritten();
@@ -230,6 +231,10 @@ void OptionPanel::ShowOptions()
     // user edits it; a box that already stands for them is left as it is.
     if (!PowerOnTextStored(Text_Model_Disp->text()))
         Text_Model_Disp->setText(PowerOnTextFromImage());
+    // What the box does not show is not kept either: a character in byte
+    // 15, which a store of the box writes as a blank.
+    if (PowerOnByte15Hidden())
+        StorePowerOnByte15Blank();
 }
 
 void OptionPanel::ShowLeftFrequencyMode() { Frame_A->showRecord(); }

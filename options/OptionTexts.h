@@ -57,4 +57,7 @@ inline constexpr BiText AniRange{" Available ANI ID code from 00000 to 99999. ",
 inline constexpr BiText PowerOnCharacters{
     "The power-on message takes single-byte characters only (letters, digits, blank and signs) .",
     "开机显示字符只能使用单字节字符（字母、数字、空格和符号）！"};
+// A character beyond the 15 the power-on text holds.
+inline constexpr BiText PowerOnLength{"The power-on message holds at most 15 characters .",
+                                      "开机显示字符最多只能有 15 个字符 ！"};
 }

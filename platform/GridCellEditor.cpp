@@ -11,7 +11,7 @@ void GridCellRules::pick(GridCellEditor &, int, int, int) {}
 
 void GridCellRules::enter(GridCellEditor &editor, int, int, bool)
 {
-    editor.hideEditor();
+    (void)editor.commitOpenEdit();
 }
 
 int GridCellRules::keyFilter(int, int, int key) { return key; }

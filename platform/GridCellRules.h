@@ -31,8 +31,10 @@ public:
     // Item `index` of the list opened on (row, col) was picked: store it.
     virtual void pick(GridCellEditor &editor, int row, int col, int index);
     // Return in the editor of (row, col); changed: the user changed its
-    // text. The default hides the editor and leaves the focus in the grid;
-    // the cell commits when it is left.
+    // text. The default commits the edit as leaving the cell would
+    // (GridCellEditor::commitOpenEdit), so the cell shows it at once, and
+    // the focus goes back to the grid; an edit the commit keeps open stays
+    // open with the focus.
     virtual void enter(GridCellEditor &editor, int row, int col, bool changed);
     // The key filter of the text box and of a list that takes typing (see
     // TextBox::KeyFilter); the default lets every key pass.

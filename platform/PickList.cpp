@@ -143,7 +143,11 @@ void PickList::setTypingAllowed(bool on)
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
     } else {
-        setEditable(false);  // deletes the edit field
+        // The edit field stands for the list's focus (its focus proxy is the
+        // list): deleted later with that link, it would take the list's
+        // focus away with it.
+        m_edit->setFocusProxy(nullptr);
+        setEditable(false);  // deletes the edit field, later
         m_edit = nullptr;
     }
     keepSelection(before);

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "platform/MessageBox.h"
+#include "platform/TypingNote.h"
 
 namespace {
 // The words a filter gave with its last KeyRefused (the filters run on the
@@ -29,6 +30,29 @@ int TextBox::refuse(const BiText &holds)
 {
     pendingRefusal = holds;
     return KeyRefused;
+}
+
+void TextBox::setCapacity(int chars, const BiText &words)
+{
+    m_capacity = chars;
+    m_capacityWords = words;
+    setMaxLength(chars);
+}
+
+QString TextBox::typingNote() const
+{
+    return m_note && m_note->isVisible() ? m_note->text() : QString();
+}
+
+TextBox::Passed TextBox::passInto(const QString &text, int replaced) const
+{
+    Passed out = pass(text);
+    if (!out.refusal && m_capacity >= 0 && !out.text.isEmpty()
+        && this->text().size() - replaced + out.text.size() > m_capacity) {
+        out.refusal = *m_capacityWords;
+        out.text.clear();
+    }
+    return out;
 }
 
 TextBox::Passed TextBox::pass(const QString &text) const
@@ -66,6 +90,13 @@ void TextBox::sayRefused(const BiText &holds)
     MsgBox(holds.text(), MsgIcon::Exclamation, PromptTitleCap);
 }
 
+void TextBox::noteRefused(const BiText &holds)
+{
+    if (!m_note)
+        m_note = new TypingNote(this);
+    m_note->say(holds.text());
+}
+
 void TextBox::setPasswordChar(QChar ch)
 {
     if (ch.isNull()) {
@@ -86,7 +117,7 @@ void TextBox::pasteText(const QString &text)
     // the filter sees the characters.
     QString t = text;
     t.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QString());
-    const Passed out = pass(t);
+    const Passed out = passInto(t, int(selectedText().size()));
     if (out.refusal) {
         sayRefused(*out.refusal);
         return;
@@ -120,15 +151,16 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     const QString text = event->text();
     const bool isCharacter = !text.isEmpty() && !text.at(0).isNull() && text.at(0).isPrint()
         && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-    if (!isCharacter || !m_filter) {
+    if (!isCharacter || !filtering()) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const Passed out = pass(text);
+    const Passed out = passInto(text, int(selectedText().size()));
     event->accept();
     if (out.refusal) {
+        // Dropped as it is typed; the keys typed after it still land here.
         if (!isReadOnly())
-            sayRefused(*out.refusal);
+            noteRefused(*out.refusal);
         return;
     }
     if (out.text == text) {
@@ -141,11 +173,13 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 
 void TextBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (!m_filter || event->commitString().isEmpty()) {
+    if (!filtering() || event->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    const Passed out = pass(event->commitString());
+    const int replaced = event->replacementLength() > 0 ? event->replacementLength()
+                                                        : int(selectedText().size());
+    const Passed out = passInto(event->commitString(), replaced);
     if (out.refusal) {
         // The composition ends with nothing put in; the box says why.
         QInputMethodEvent none;
@@ -171,6 +205,8 @@ void TextBox::focusInEvent(QFocusEvent *event)
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
+    if (m_note && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_note->takeDown();
     // The window lost the activation (a message box, another program) or a
     // popup opened: the focus is still ours as far as the window goes.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
@@ -180,6 +216,13 @@ void TextBox::focusOutEvent(QFocusEvent *event)
     m_inLostFocus = true;
     emit lostFocus();
     m_inLostFocus = false;
+}
+
+void TextBox::hideEvent(QHideEvent *event)
+{
+    if (m_note)
+        m_note->takeDown();
+    QLineEdit::hideEvent(event);
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
@@ -203,11 +246,14 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
 
 void TextBox::dropEvent(QDropEvent *event)
 {
-    if (!m_filter || !event->mimeData()->hasText()) {
+    if (!filtering() || !event->mimeData()->hasText()) {
         QLineEdit::dropEvent(event);
         return;
     }
-    const Passed out = pass(event->mimeData()->text());
+    // Text moved inside the box leaves its place as it lands.
+    const QString dropped = event->mimeData()->text();
+    const bool moved = event->source() == this && event->dropAction() == Qt::MoveAction;
+    const Passed out = passInto(dropped, moved ? int(dropped.size()) : 0);
     if (out.refusal) {
         event->ignore();
         // Said once the drag has ended, not inside it.

@@ -3,8 +3,10 @@
 // pasted text and dropped text passes through, an Enter event, and got-focus /
 // lost-focus events that fire once per real move of the focus inside the
 // program's windows (a message box taking the focus for a moment is not one).
-// A character the box cannot hold is refused in words, once, for the whole
-// text it came in: see KeyRefused.
+// A character the box cannot hold is refused in words: a typed key is
+// dropped with a note under the box that leaves the focus where it is (the
+// keys typed behind it land in the box); a paste, a drop or an input-method
+// commit is refused whole with a message box. See KeyRefused.
 #include <QLineEdit>
 #include <functional>
 #include <optional>
@@ -20,12 +22,15 @@ public:
     static constexpr int KeyBackspace = 8;
     static constexpr int KeyEnter = 13;
     // A filter's answer for a character the box cannot hold (give it with
-    // refuse()). The whole text the character came in - the key, the paste,
-    // the drop, the input-method commit - is refused: nothing of it is
-    // inserted, the text, caret and selection stay as they were, and one
-    // message box (exclamation icon, the prompt title) says `holds`: which
-    // characters the box can hold. A 0 answer, by contrast, drops a key
-    // without a word (a box that takes only digits, a box that is full).
+    // refuse()); `holds` says which characters the box can hold. A typed key
+    // is dropped as it is typed, and the box says `holds` in a note under
+    // itself (TypingNote) without taking the focus: the keys typed after it
+    // land in the box. A paste, a drop or an input-method commit holding
+    // such a character is refused whole, being one action with nothing typed
+    // behind it: nothing of it is inserted, the text, caret and selection
+    // stay as they were, and one message box (exclamation icon, the prompt
+    // title) says `holds`. A 0 answer, by contrast, drops a key without a
+    // word (a box that takes only digits).
     static constexpr int KeyRefused = -1;
     // For a filter: returns KeyRefused, noting the words the refusal shows.
     static int refuse(const BiText &holds);
@@ -46,6 +51,15 @@ public:
     // would be inserted (nothing when a character of it is refused). Without
     // a filter the text comes back unchanged.
     QString filtered(const QString &text) const;
+
+    // The box holds at most `chars` characters (blanks included): a typed
+    // key beyond them is refused as a refused key is, with `words`, and a
+    // paste, drop or input-method commit that would make the text longer is
+    // refused whole. Also the box's maxLength.
+    void setCapacity(int chars, const BiText &words);
+
+    // The words of the typing note up now, empty when none is up.
+    QString typingNote() const;
 
     // Shows every character as ch (a password box shows "*").
     void setPasswordChar(QChar ch);
@@ -70,6 +84,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -82,9 +97,18 @@ private:
         std::optional<BiText> refusal;
     };
     Passed pass(const QString &text) const;
+    // pass(), then the capacity: `replaced` characters of the text give way
+    // to what passed.
+    Passed passInto(const QString &text, int replaced) const;
+    bool filtering() const { return m_filter || m_capacity >= 0; }
     // The message box of a refused text; the box keeps what it held.
     void sayRefused(const BiText &holds);
+    // The note of a refused typed key; the focus stays in the box.
+    void noteRefused(const BiText &holds);
 
     KeyFilter m_filter;
+    int m_capacity = -1;
+    std::optional<BiText> m_capacityWords;
+    class TypingNote *m_note = nullptr;
     bool m_inLostFocus = false;
 };

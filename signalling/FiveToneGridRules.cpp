@@ -39,19 +39,6 @@ void refuseCodeLength(GridCellEditor &editor)
     editor.stayOnCell();
 }
 
-// Return in a typed code takes it at once, or warns and stays; in a list it
-// only hides the list, which commits when its cell is left.
-void enterCode(GridCellEditor &editor, bool changed)
-{
-    if (editor.openKind() != CellEditorChoice::Text || !changed) {
-        editor.hideEditor();
-        return;
-    }
-    // A code of the wrong length stays open on its cell, with the focus,
-    // for the user to complete.
-    (void)editor.commitOpenEdit();
-}
-
 QStringList callFunctions()
 {
     QStringList list;
@@ -129,11 +116,6 @@ void FiveToneEncodeRules::commit(GridCellEditor &editor, int row, int col, const
         ClearGridRow(*m_grid, row, 4);
 }
 
-void FiveToneEncodeRules::enter(GridCellEditor &editor, int, int, bool changed)
-{
-    enterCode(editor, changed);
-}
-
 int FiveToneEncodeRules::keyFilter(int, int col, int key)
 {
     if (col < 1 || col > 3)
@@ -175,7 +157,3 @@ void FiveToneDecodeRules::commit(GridCellEditor &editor, int row, int col, const
         ClearGridRow(*m_grid, row, 8);
 }
 
-void FiveToneDecodeRules::enter(GridCellEditor &editor, int, int, bool changed)
-{
-    enterCode(editor, changed);
-}

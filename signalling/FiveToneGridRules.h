@@ -36,7 +36,6 @@ public:
     CellEditorChoice editorFor(int row, int col) override;
     void pick(GridCellEditor &editor, int row, int col, int index) override;
     void commit(GridCellEditor &editor, int row, int col, const QString &text) override;
-    void enter(GridCellEditor &editor, int row, int col, bool changed) override;
     int keyFilter(int row, int col, int key) override;
 
 private:
@@ -55,7 +54,6 @@ public:
     explicit FiveToneDecodeRules(FlexGrid *grid) : m_grid(grid) {}
     CellEditorChoice editorFor(int row, int col) override;
     void commit(GridCellEditor &editor, int row, int col, const QString &text) override;
-    void enter(GridCellEditor &editor, int row, int col, bool changed) override;
 
 private:
     FlexGrid *m_grid;

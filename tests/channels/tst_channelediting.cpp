@@ -2,6 +2,8 @@
 // the cell or press Enter; then the stored bytes, the cells and the warnings.
 #include "support/ChannelEditorFixture.h"
 
+#include <QClipboard>
+
 #include "channels/ChannelRecord.h"
 #include "channels/ChannelRows.h"
 
@@ -71,6 +73,8 @@ private slots:
     void listPicksSetOnlyTheirBits();
     void typingInAnOptionListChangesNothing();
     void enterInListCommitsAndMovesOn();
+    void returnChainGivesEachEditorTheFocus();
+    void returnInANameShowsItAtOnce();
     void names_data();
     void names();
     void refusedNamesKeepTheStoredName_data();
@@ -118,6 +122,18 @@ void TstChannelEditing::typedReceiveFrequencyOnNewRow_data()
     QTest::newRow("UHF with a comma") << "440,5" << false << Bytes{0x00, 0x00, 0x05, 0x44} << none;
     QTest::newRow("a unit after the number refused") << "146.5MHz" << false << f136 << range;
     QTest::newRow("a second point refused, Enter") << "146.5.5" << true << f136 << range;
+    // The same text stores the same frequency whichever way the edit ends;
+    // one on the raster exactly, however long the text that gives it.
+    const Bytes f14500625{0x25, 0x06, 0x50, 0x14};
+    const Bytes f43850625{0x25, 0x06, 0x85, 0x43};
+    for (bool enter : {false, true}) {
+        const char *how = enter ? ", Enter" : ", left";
+        QTest::addRow("leading blank%s", how) << " 145.00625" << enter << f14500625 << none;
+        QTest::addRow("leading zero%s", how) << "0145.00625" << enter << f14500625 << none;
+        QTest::addRow("leading plus%s", how) << "+145.00625" << enter << f14500625 << none;
+        QTest::addRow("UHF, leading blank%s", how) << " 438.50625" << enter << f43850625 << none;
+        QTest::addRow("more digits than the raster%s", how) << "145.0062500" << enter << f14500625 << none;
+    }
 }
 
 void TstChannelEditing::typedReceiveFrequencyOnNewRow()
@@ -162,8 +178,8 @@ void TstChannelEditing::receiveFrequencyOnChannelInUse_data()
     const Bytes f155{0x00, 0x25, 0x50, 0x15};  // the factory 155.02500
     QTest::newRow("new receive sets the transmit too") << "146" << false << f146 << f146;
     QTest::newRow("out of range, left with a click") << "500" << false << f136 << f155;
-    // Enter hands the substitute to the commit, which sets both.
-    QTest::newRow("out of range, Enter") << "500" << true << f136 << f136;
+    // Return commits as leaving the cell does: the transmit frequency stays.
+    QTest::newRow("out of range, Enter") << "500" << true << f136 << f155;
 }
 
 void TstChannelEditing::receiveFrequencyOnChannelInUse()
@@ -216,8 +232,8 @@ void TstChannelEditing::transmitFrequency_data()
         << Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x9E, 0x02, 0xFF, 0xFF} << "" << QString();
     QTest::newRow("out of range: tone off") << 1 << "181" << false
         << Bytes{0x00, 0x00, 0x60, 0x13, 0x9E, 0x02, 0xFF, 0xFF} << "OFF" << txRange;
-    QTest::newRow("out of range, Enter: tone kept") << 1 << "181" << true
-        << Bytes{0x00, 0x00, 0x60, 0x13, 0x9E, 0x02, 0x9E, 0x02} << "67.0" << txRange;
+    QTest::newRow("out of range, Enter: tone off as well") << 1 << "181" << true
+        << Bytes{0x00, 0x00, 0x60, 0x13, 0x9E, 0x02, 0xFF, 0xFF} << "OFF" << txRange;
     QTest::newRow("comma as the point") << 1 << "150,5" << false
         << Bytes{0x00, 0x00, 0x05, 0x15, 0x9E, 0x02, 0x9E, 0x02} << "67.0" << QString();
     QTest::newRow("a letter after the number: tone off") << 1 << "150x" << false
@@ -435,6 +451,70 @@ void TstChannelEditing::enterInListCommitsAndMovesOn()
     QCOMPARE(w->MSF_Chann->col(), int(ColBand));
 }
 
+// The Return chain of a row, typed quickly: each editor it opens takes the
+// keyboard focus, a typed tone list's and a plain list's alike, and the keys
+// go on into it.
+void TstChannelEditing::returnChainGivesEachEditorTheFocus()
+{
+    ChannelEditorWindow *w = load();
+    const int r = NewRow;
+    chooseBand(w, r);
+    QVERIFY(clickCell(w, r, ColRxFreq));
+    QTRY_COMPARE(QApplication::focusWidget(), w->Text_Edit);
+    struct Step {
+        const char *typed;
+        int next;
+    };
+    for (const Step &step : {Step{"145.625", ColTxFreq}, Step{"145.025", ColRxTone}, Step{"103.5", ColTxTone},
+                             Step{"103.5", ColPower}}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(step.typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(20);  // the event loop runs: an editor field let go is deleted
+        QCOMPARE(w->editor()->editCol(), step.next);
+        // A list holds the focus itself, and hands typed keys to its field.
+        QWidget *editor = step.next <= ColTxFreq ? static_cast<QWidget *>(w->Text_Edit)
+                                                 : static_cast<QWidget *>(w->Combo_edit);
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+    }
+    const FlexGrid *g = w->MSF_Chann;
+    QCOMPARE(g->textMatrix(r, ColRxFreq), QStringLiteral("145.62500"));
+    QCOMPARE(g->textMatrix(r, ColTxFreq), QStringLiteral("145.02500"));
+    QCOMPARE(g->textMatrix(r, ColRxTone).trimmed(), QStringLiteral("103.5"));
+    QCOMPARE(g->textMatrix(r, ColTxTone).trimmed(), QStringLiteral("103.5"));
+    // Down picks the next power, Return goes on to the bandwidth's list.
+    const int power = w->Combo_edit->listIndex();
+    const QString next = w->Combo_edit->listItem(power + 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(w->Combo_edit->listIndex(), power + 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(g->textMatrix(r, ColPower), next);
+    QCOMPARE(w->editor()->editCol(), int(ColBandwidth));
+    QTRY_COMPARE(QApplication::focusWidget(), w->Combo_edit);
+    QVERIFY(boxTexts().isEmpty());
+}
+
+// Return in a name, the last cell of the chain, commits it: the cell shows
+// it at once, and an Escape after the Return has nothing left to abandon.
+void TstChannelEditing::returnInANameShowsItAtOnce()
+{
+    ChannelEditorWindow *w = load();
+    const int r = NewRow + 4;
+    chooseBand(w, r);
+    QVERIFY(clickCell(w, r, ColName));
+    QTRY_COMPARE(QApplication::focusWidget(), w->Text_Edit);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("W1ABC"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(w->MSF_Chann->textMatrix(r, ColName), QStringLiteral("W1ABC"));
+    QCOMPARE(row(256 + r - 1).mid(0, 8), Bytes({'W', '1', 'A', 'B', 'C', 0xFF, 0xFF, 0xFF}));
+    QVERIFY(!w->Text_Edit->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w->MSF_Chann);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(leave(w));
+    QCOMPARE(w->MSF_Chann->textMatrix(r, ColName), QStringLiteral("W1ABC"));
+    QCOMPARE(row(256 + r - 1).mid(0, 8), Bytes({'W', '1', 'A', 'B', 'C', 0xFF, 0xFF, 0xFF}));
+    QVERIFY(boxTexts().isEmpty());
+}
+
 void TstChannelEditing::names_data()
 {
     QTest::addColumn<QString>("typed");
@@ -535,9 +615,10 @@ void TstChannelEditing::warningsInBothLanguages_data()
     QTest::newRow("name en") << 0 << 1 << 15 << "ABCDEFGHI"
         << "The channel name holds 8 single-byte characters at most ." << QStringLiteral("Operate Prompt");
     QTest::newRow("name zh") << -1 << 1 << 15 << "ABCDEFGHI" << QStringLiteral("信道名称的字符个数最大为 8 位 ！") << zh;
-    QTest::newRow("name characters en") << 0 << 1 << 15 << "A-B"
+    // Pasted: a typed sign is dropped with a note under the cell instead.
+    QTest::newRow("name characters pasted en") << 0 << 1 << 15 << "A-B"
         << "The channel name takes only the characters 0-9, A-Z and blank ." << QStringLiteral("Operate Prompt");
-    QTest::newRow("name characters zh") << -1 << 1 << 15 << "A-B"
+    QTest::newRow("name characters pasted zh") << -1 << 1 << 15 << "A-B"
         << QStringLiteral("信道名称只能使用字符 0-9、A-Z 和空格 ！") << zh;
 }
 
@@ -552,7 +633,12 @@ void TstChannelEditing::warningsInBothLanguages()
     ChannelEditorWindow *w = load();
     LanguageFlag = qint16(language);  // chosen when the box shows
     QVERIFY(clickCell(w, r, col));
-    setText(w, typed);
+    if (QByteArray(QTest::currentDataTag()).contains("pasted")) {
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(w->Text_Edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        setText(w, typed);
+    }
     QVERIFY(leave(w));
     QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
     const MsgRecord box = MsgBoxRecorder::boxes().first();

@@ -67,8 +67,6 @@ private slots:
     void rawNamesAfterARead();
     void substituteText_data();
     void substituteText();
-    void completedText_data();
-    void completedText();
     void optionFieldsNeverOverlap();
     void typedFrequencyTexts_data();
     void typedFrequencyTexts();
@@ -294,24 +292,6 @@ void TstChannelRecord::substituteText()
     QFETCH(QString, text);
     BandLimits[0] = {lower, lower + 10};
     QCOMPARE(SubstituteFrequencyText(), text);
-}
-
-void TstChannelRecord::completedText_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("145") << "145" << "145.00000";
-    QTest::newRow("145.5") << "145.5" << "145.50000";
-    QTest::newRow("long text cut to 9") << "145.1234567" << "145.12345";
-    QTest::newRow("below 100") << "88" << "88.00000";
-    QTest::newRow("already complete") << "438.00625" << "438.00625";
-}
-
-void TstChannelRecord::completedText()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, text);
-    QCOMPARE(CompletedFrequencyText(typed), text);
 }
 
 void TstChannelRecord::optionFieldsNeverOverlap()

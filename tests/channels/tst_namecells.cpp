@@ -1,7 +1,9 @@
 // The name cells of the channel and FM grids, typed into with real keys in
 // shown windows: a blank inside a name outlives closing the window, a read
 // from the radio and an edit elsewhere in the name; a character a name
-// cannot hold is refused in words at once, and the cell keeps what it held.
+// cannot hold is refused in words at once: typed, it is dropped with a note
+// and the keys typed behind it land in the cell; composed, the cell keeps
+// what it held.
 #include "support/BoxTexts.h"
 #include "support/ChannelEditorFixture.h"
 #include "support/ClickWhereSeen.h"
@@ -9,6 +11,7 @@
 #include "support/LinkTestBench.h"
 #include "support/MdiStage.h"
 #include "support/OnScreenMessageBox.h"
+#include "support/TypedKeys.h"
 
 #include <QInputMethodEvent>
 #include <QPushButton>
@@ -198,21 +201,65 @@ private slots:
         QCOMPARE(edit->cursorPosition(), 2);
         QCOMPARE(stored(), before);
         if (!fm) {
-            // A sign typed with a key, likewise.
+            // A sign typed with a key: dropped with the note, without a box.
             QTest::keyClicks(edit, QStringLiteral("-"));
-            QCOMPARE(boxTexts(), (QStringList{words, words}));
-            QTRY_COMPARE(QApplication::focusWidget(), edit);
+            QCOMPARE(boxTexts(), QStringList{words});
+            QCOMPARE(edit->typingNote(), words);
+            QCOMPARE(QApplication::focusWidget(), edit);
             QCOMPARE(edit->text(), QStringLiteral("AB"));
         }
         QTest::keyClicks(edit, QStringLiteral("C"));
         const QPoint elsewhere = fm ? fmElsewhere() : channelElsewhere();
         QVERIFY(clickGridCellWhereSeen(grid, elsewhere.y(), elsewhere.x()));
         QCOMPARE(grid->textMatrix(1, col), QStringLiteral("ABC"));
-        QCOMPARE(boxTexts().size(), fm ? 1 : 2);
+        QCOMPARE(boxTexts().size(), 1);
         if (fm)
             QCOMPARE(stored().mid(8), (Bytes{F, F, 'A', 'B', 'C', F, F, F}));
         else
             QCOMPARE(stored(), (Bytes{'A', 'B', 'C', F, F, F, F, F}));
+    }
+
+    // Typed quickly into a channel name, a key the name cannot hold is
+    // dropped as it is typed, and the keys behind it land in the cell:
+    // "ab-c1" gives ABC1, whether Return or a click ends the edit; no box
+    // takes the focus or the keys.
+    void keysTypedBehindARefusedKeyLand_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("withReturn");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<Bytes>("bytes");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("a sign, Return") << "ab-c1" << true << "ABC1" << Bytes{'A', 'B', 'C', '1', F, F, F, F} << true;
+        QTest::newRow("a sign, left") << "ab-c1" << false << "ABC1" << Bytes{'A', 'B', 'C', '1', F, F, F, F} << true;
+        QTest::newRow("an accent") << QStringLiteral("caf\u00e9 1") << true << "CAF 1"
+                                   << Bytes{'C', 'A', 'F', F, '1', F, F, F} << true;
+        QTest::newRow("nothing refused") << "home 2" << true << "HOME 2" << Bytes{'H', 'O', 'M', 'E', F, '2', F, F}
+                                         << false;
+    }
+    void keysTypedBehindARefusedKeyLand()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, withReturn);
+        QFETCH(QString, cell);
+        QFETCH(Bytes, bytes);
+        QFETCH(bool, noted);
+        MsgBoxRecorder::install(answerOnScreen);
+        using namespace ChannelGrid;
+        ChannelEditorWindow *w = loadChannels();
+        QVERIFY(clickGridCellWhereSeen(w->MSF_Chann, 1, ColName));
+        QTRY_COMPARE(QApplication::focusWidget(), w->Text_Edit);
+        typeKeys(QApplication::focusWidget(), typed);
+        QCOMPARE(QApplication::focusWidget(), w->Text_Edit);
+        QCOMPARE(w->Text_Edit->typingNote().isEmpty(), !noted);
+        if (withReturn)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            QVERIFY(clickGridCellWhereSeen(w->MSF_Chann, channelElsewhere().y(), channelElsewhere().x()));
+        QCOMPARE(w->MSF_Chann->textMatrix(1, ColName), cell);
+        QCOMPARE(channelName(0), bytes);
+        QCOMPARE(QApplication::focusWidget(), w->MSF_Chann);
+        QVERIFY(boxTexts().isEmpty());
     }
 };
 

@@ -278,6 +278,10 @@ void TstOptionFields::powerOnText_data()
         << "Model-ZQ7350";
     QTest::newRow("erased") << Bytes(16, 0xFF) << "";
     QTest::newRow("control codes") << padded({0x00, 0x41, 0x07}, 0x20) << "A";
+    // A store keeps 15 characters: a 16th byte is not shown.
+    QTest::newRow("byte 15 a letter")
+        << Bytes{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P'}
+        << "ABCDEFGHIJKLMNO";
 }
 
 void TstOptionFields::powerOnText()
@@ -292,28 +296,25 @@ void TstOptionFields::powerOnText()
 
 void TstOptionFields::powerOnKey_data()
 {
-    QTest::addColumn<QString>("text");
+    // The length is the box's capacity, typed into in tst_optiontextboxes.
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("answer");  // 1 passes, 0 dropped, -1 refused in words
-    QTest::newRow("letter") << "ABC" << int('D') << 1;
-    QTest::newRow("fifteenth") << "ABCDEFGHIJKLMN" << int('O') << 1;
-    QTest::newRow("sixteenth") << "ABCDEFGHIJKLMNO" << int('P') << 0;
-    QTest::newRow("blanks do not count") << "  ABCDEFGHIJKLMN  " << int('O') << 1;
-    QTest::newRow("backspace when full") << "ABCDEFGHIJKLMNO" << 8 << 1;
-    QTest::newRow("no single byte") << "A" << int(u'中') << -1;
-    QTest::newRow("no single byte when full") << "ABCDEFGHIJKLMNO" << int(u'中') << -1;
-    QTest::newRow("latin-1") << "A" << 0xE9 << 1;
+    QTest::addColumn<bool>("passes");  // else refused in words
+    QTest::newRow("letter") << int('D') << true;
+    QTest::newRow("blank") << int(' ') << true;
+    QTest::newRow("backspace") << 8 << true;
+    QTest::newRow("enter") << 13 << true;
+    QTest::newRow("no single byte") << int(u'中') << false;
+    QTest::newRow("latin-1") << 0xE9 << true;
     // 0xFF reads as unwritten memory, a control character as nothing.
-    QTest::newRow("the byte 0xFF") << "A" << 0xFF << -1;
-    QTest::newRow("a tab") << "A" << 9 << -1;
+    QTest::newRow("the byte 0xFF") << 0xFF << false;
+    QTest::newRow("a tab") << 9 << false;
 }
 
 void TstOptionFields::powerOnKey()
 {
-    QFETCH(QString, text);
     QFETCH(int, key);
-    QFETCH(int, answer);
-    QCOMPARE(PowerOnKey(text, key), answer == 1 ? key : answer == 0 ? 0 : int(TextBox::KeyRefused));
+    QFETCH(bool, passes);
+    QCOMPARE(PowerOnKey(key), passes ? key : int(TextBox::KeyRefused));
 }
 
 QTEST_GUILESS_MAIN(TstOptionFields)

@@ -1,8 +1,9 @@
 // The option editor's typed boxes, shown in a main window stand-in and
 // typed into as a person does: a character the power-on text or a code
-// cannot store is refused in words, in the window's language, and the box
-// keeps its text, caret, focus and stored bytes; what it can store is typed
-// on as before.
+// cannot store is refused in words, in the window's language: typed, it is
+// dropped with a note under the box and the keys behind it land; pasted or
+// composed, the box keeps its text, caret, focus and stored bytes. What a
+// box shows after an edit is what its stored bytes give back.
 #include "options/OptionWindowFixture.h"
 #include "support/ClickWhereSeen.h"
 #include "support/LinkTestBench.h"
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 #include "memory/MemoryMap.h"
+#include "options/OptionCodes.h"
 
 using namespace OptionWindowFixture;
 
@@ -127,8 +129,8 @@ private slots:
     }
 
     // The ANI and PTT-ID boxes hold DTMF codes: another character typed is
-    // refused in words, and the ANI check does not run, since the focus
-    // never left the box.
+    // dropped with a note in words and the keys behind it land; the ANI
+    // check does not run, since the focus never left the box.
     void codeBoxRefusesWhatItCannotStore_data()
     {
         QTest::addColumn<QString>("box");
@@ -153,17 +155,102 @@ private slots:
         QVERIFY(clickWhereSeen(code));
         QTRY_VERIFY(code->hasFocus());
         QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(code, QStringLiteral("12x"));
-        QCOMPARE(boxTexts(), QStringList{words});
-        QTRY_VERIFY(code->hasFocus());
-        QTest::qWait(50);
-        QCOMPARE(code->text(), QStringLiteral("12"));
-        QCOMPARE(code->cursorPosition(), 2);
-        QCOMPARE(::row(row).mid(0, 3), (QList<int>{1, 2, 0xFF}));
-        QTest::keyClicks(code, QStringLiteral("3#"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12x3#"));
+        QCOMPARE(QApplication::focusWidget(), code);
+        QCOMPARE(code->typingNote(), words);
         QCOMPARE(code->text(), QStringLiteral("123#"));
         QCOMPARE(::row(row).mid(0, 5), (QList<int>{1, 2, 3, 12, 0xFF}));
-        QCOMPARE(boxTexts().size(), 1);
+        QVERIFY(boxTexts().isEmpty());
+    }
+
+    // Typed and pasted into each box, the text the box shows once the edit
+    // ends is the one its stored bytes give back: a blank inside a code is
+    // dropped as it is typed; the power-on text holds the 15 characters it
+    // stores, blanks inside included, a key beyond them refused with a note
+    // and a longer paste refused whole with the box.
+    void shownIsStored_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("how");  // typed, pasted
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("warning");
+        const QString fifteen = QStringLiteral("The power-on message holds at most 15 characters .");
+        QTest::newRow("ANI, a blank inside typed") << "Text_ANI" << "typed" << "12 3" << "123" << "" << "";
+        QTest::newRow("ANI, a blank inside pasted") << "Text_ANI" << "pasted" << "1 2 3" << "123" << "" << "";
+        QTest::newRow("PTT-ID begin, blanks typed") << "Text_PttId_Begin" << "typed" << " 1 a*" << "1A*" << "" << "";
+        QTest::newRow("PTT-ID end, 16 typed") << "Text_PttId_End" << "typed" << "1234567890ABCD*#" << "1234567890ABCD*#"
+                                               << "" << "";
+        QTest::newRow("power-on, a 16th typed") << "Text_Model_Disp" << "typed" << "ABCDEFGHIJKLMN X"
+                                                << "ABCDEFGHIJKLMN" << fifteen << "";
+        QTest::newRow("power-on, 15 with blanks inside") << "Text_Model_Disp" << "typed" << "AB CD EF GH IJ K"
+                                                         << "AB CD EF GH IJ" << fifteen << "";
+        QTest::newRow("power-on, 15 typed") << "Text_Model_Disp" << "typed" << "Hello, World 15" << "Hello, World 15"
+                                            << "" << "";
+        QTest::newRow("power-on, 20 pasted") << "Text_Model_Disp" << "pasted" << "ABCDEFGHIJKLMNOPQRST" << "" << ""
+                                             << fifteen;
+        QTest::newRow("power-on, 15 pasted") << "Text_Model_Disp" << "pasted" << "ABCDEFGHIJKLMNO"
+                                             << "ABCDEFGHIJKLMNO" << "" << "";
+    }
+    void shownIsStored()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QString, note);
+        QFETCH(QString, warning);
+        OptionEditorWindow *w = loadShown();
+        auto *edit = control<TextBox>(w, box.toLatin1().constData());
+        QVERIFY(clickWhereSeen(edit));
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        if (how == QLatin1String("typed")) {
+            QTest::keyClicks(QApplication::focusWidget(), text);
+        } else {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->typingNote(), note);
+        QCOMPARE(boxTexts(), warning.isEmpty() ? QStringList() : QStringList{warning});
+        // The edit ends: the focus goes on with Tab, the window redraws.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        w->ShowOptions();
+        const bool powerOn = box == QLatin1String("Text_Model_Disp");
+        const QString fromBytes = powerOn ? PowerOnTextFromImage()
+                                          : CodeTextFromValues(box == QLatin1String("Text_ANI") ? OptionField::Text_ANI
+                                                               : box == QLatin1String("Text_PttId_Begin")
+                                                                   ? OptionField::Text_PttId_Begin
+                                                                   : OptionField::Text_PttId_End);
+        QCOMPARE(edit->text().trimmed(), shown);
+        QCOMPARE(fromBytes, shown);
+        if (powerOn)
+            QCOMPARE(MemoryImage[MemoryMap::PowerOnTextRow][15], qint16(0x20));
+    }
+
+    // A row 254 whose byte 15 holds a letter: the box shows the 15
+    // characters a store keeps, and the redraw stores the blank that a
+    // store of the box writes there, so what a save sends is what is shown.
+    void powerOnSixteenthByteIsNotShown()
+    {
+        for (int c = 0; c < 16; ++c)
+            MemoryImage[MemoryMap::PowerOnTextRow][c] = qint16('A' + c);
+        OptionEditorWindow *w = loadShown();
+        TextBox *pon = w->panel->Text_Model_Disp;
+        QCOMPARE(pon->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
+        QCOMPARE(row(MemoryMap::PowerOnTextRow), powerOnBytes("ABCDEFGHIJKLMNO"));
+        // Full: a key more is refused with the note, the focus stays.
+        QVERIFY(clickWhereSeen(pon));
+        QTRY_VERIFY(pon->hasFocus());
+        QTest::keyClick(pon, Qt::Key_End);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("P"));
+        QCOMPARE(pon->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
+        QCOMPARE(QApplication::focusWidget(), pon);
+        QVERIFY(!pon->typingNote().isEmpty());
+        QVERIFY(boxTexts().isEmpty());
     }
 
 private:

@@ -6,7 +6,7 @@
 // takes the text closes the editor as before; a list can open on an item
 // it picks (a stored value beyond the list). An editor opens with its whole
 // text selected, so that typing replaces it, also after the double click
-// that opened it; Escape abandons the edit.
+// that opened it; Escape abandons the edit; Return commits at once.
 #include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/MessageBox.h"
@@ -153,7 +153,7 @@ private slots:
         QTest::newRow("click on another cell") << "click";
         QTest::newRow("click on the list column") << "click list";
         QTest::newRow("Tab") << "Tab";
-        QTest::newRow("Return, then a click") << "Return";
+        QTest::newRow("Return") << "Return";
         QTest::newRow("commit before a save") << "commit";
         QTest::newRow("scrolled away, then a click") << "scroll, click";
         QTest::newRow("scrolled away, then a cursor key") << "scroll, key";
@@ -173,8 +173,6 @@ private slots:
             QTest::keyClick(s->text, Qt::Key_Tab);
         } else if (how == "Return") {
             QTest::keyClick(s->text, Qt::Key_Return);
-            QVERIFY(!s->text->isVisible());  // hidden, the edit kept for the leave
-            QVERIFY(s->click(5, 1));
         } else if (how == "commit") {
             QVERIFY(!s->editor.commitOpenEdit());
         } else {
@@ -286,7 +284,7 @@ private slots:
         QTest::addColumn<QString>("committed");
         QTest::newRow("a click") << "click" << "a c" << "xyz" << "xyz";
         QTest::newRow("a double click") << "double click" << "a c" << "xyz" << "xyz";
-        QTest::newRow("hidden by Return, shown again as it was") << "Return" << "a c" << "yz" << "qyz";
+        QTest::newRow("hidden by scrolling, shown again as it was") << "scroll" << "a c" << "yz" << "qyz";
         QTest::newRow("End, then typing appends") << "End" << "ab" << "c" << "abc";
         QTest::newRow("Home, then typing goes first") << "Home" << "bc" << "a" << "abc";
     }
@@ -302,11 +300,14 @@ private slots:
             QVERIFY(s->secondPressOfADoubleClick(2, 1));
         QTRY_COMPARE(QApplication::focusWidget(), s->text);
         QCOMPARE(s->text->selectedText(), cell);
-        if (how == "Return") {
+        if (how == "scroll") {
             QTest::keyClicks(s->text, "q");
-            s->key(Qt::Key_Return);
+            QVERIFY(s->wheelDown(6));
             QVERIFY(!s->text->isVisible());
-            QVERIFY(s->click(2, 1));  // the pending edit, shown again
+            s->grid->scrollToTop();
+            // The pending edit, shown again over its cell: a click at its end.
+            QVERIFY(s->text->isVisible());
+            QVERIFY(clickWhereSeen(s->text, QPoint(s->text->width() - 4, s->text->height() / 2)));
             QTRY_COMPARE(QApplication::focusWidget(), s->text);
             QCOMPARE(s->text->text(), "q");
         } else if (how == "End") {
@@ -322,16 +323,54 @@ private slots:
         QCOMPARE(s->grid->textMatrix(2, 1), committed);
     }
 
-    // Escape abandons the open edit, shown, hidden by Return or kept after
-    // a refused leave: the editor closes, the grid has the focus, the cell
-    // keeps its text, and nothing is committed or warned of afterwards.
+    // Return commits what was typed at once, as leaving the cell would: the
+    // cell shows it, the grid has the focus, and a later Escape has nothing
+    // left to abandon. A text the rules keep stays open with the focus.
+    void returnCommitsAtOnce_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QStringList>("commits");
+        QTest::newRow("taken") << "xyz" << "xyz" << QStringList{"2,1=xyz"};
+        QTest::newRow("unchanged: nothing to commit") << "a c" << "a c" << QStringList{};
+        QTest::newRow("emptied") << "" << "" << QStringList{"2,1="};
+    }
+    void returnCommitsAtOnce()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, cell);
+        QFETCH(QStringList, commits);
+        s->grid->setTextMatrix(2, 1, "a c");
+        QVERIFY(s->click(2, 1));
+        QTRY_COMPARE(QApplication::focusWidget(), s->text);
+        if (typed.isEmpty())
+            s->key(Qt::Key_Delete);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        s->key(Qt::Key_Return);
+        QCOMPARE(s->grid->textMatrix(2, 1), cell);
+        QCOMPARE(s->rules.commits, commits);
+        QVERIFY(!s->editor.isOpen());
+        QVERIFY(!s->text->isVisible());
+        QCOMPARE(QApplication::focusWidget(), s->grid);
+        s->key(Qt::Key_Escape);
+        QVERIFY(s->click(6, 1));
+        QCOMPARE(s->grid->textMatrix(2, 1), cell);
+        QCOMPARE(s->rules.commits, commits);
+        QVERIFY(boxTexts().isEmpty());
+    }
+
+    // Escape abandons the open edit, shown, hidden by scrolling or kept
+    // after a refused leave or Return: the editor closes, the grid has the
+    // focus, the cell keeps its text, and nothing is committed or warned of
+    // afterwards.
     void escapeAbandonsTheEdit_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("boxes");
         QTest::newRow("typed") << "typed" << 0;
-        QTest::newRow("hidden by Return") << "Return" << 0;
+        QTest::newRow("hidden by scrolling") << "scroll" << 0;
         QTest::newRow("kept after a refused leave") << "refused" << 1;
+        QTest::newRow("kept after Return") << "Return" << 1;
     }
     void escapeAbandonsTheEdit()
     {
@@ -340,9 +379,12 @@ private slots:
         s->grid->setTextMatrix(2, 1, "a c");
         QVERIFY(s->click(2, 1));
         QTest::keyClicks(s->text, "xy");
-        if (how == "Return") {
-            s->key(Qt::Key_Return);
+        if (how == "scroll") {
+            QVERIFY(s->wheelDown(6));
             QCOMPARE(QApplication::focusWidget(), s->grid);
+        } else if (how == "Return") {
+            s->key(Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), s->text);
         } else if (how == "refused") {
             QVERIFY(s->click(5, 1));
             QTRY_COMPARE(QApplication::focusWidget(), s->text);
@@ -353,6 +395,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), s->grid);
         QCOMPARE(s->current(), (QList<int>{2, 1}));
         QCOMPARE(s->grid->textMatrix(2, 1), "a c");
+        s->grid->scrollToTop();
         // Neither a click elsewhere nor a save finds anything to commit.
         QVERIFY(s->click(6, 1));
         QVERIFY(s->editor.commitOpenEdit());

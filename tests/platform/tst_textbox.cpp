@@ -1,6 +1,8 @@
 // The text box: one key filter for typing, pastes and drops; a character
-// refused in words, once, for the whole text it came in; Enter; and a
-// lost-focus event that fires once per real move of the focus.
+// refused in words, once, for the whole text it came in (a typed key with a
+// note under the box that leaves it the focus and the keys typed behind);
+// the box's capacity; Enter; and a lost-focus event that fires once per
+// real move of the focus.
 #include "platform/TextBox.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "platform/MessageBox.h"
+#include "support/TypedKeys.h"
 
 namespace {
 // The tone columns' filter: digits, the point and D/N/I, lower case raised.
@@ -39,6 +42,17 @@ int latinKeys(int k)
         return TextBox::refuse(HoldsLatin);
     return (k >= 'a' && k <= 'z') ? 0 : k;
 }
+
+// A code box: digits pass, a blank goes without a word, any other
+// character is refused in words.
+constexpr BiText HoldsDigits{"Digits only .", "只能输入数字 ！"};
+constexpr BiText HoldsFour{"Four characters at most .", "最多四个字符 ！"};
+int digitKeys(int k)
+{
+    if ((k >= '0' && k <= '9') || k == TextBox::KeyBackspace || k == TextBox::KeyEnter)
+        return k;
+    return k == ' ' ? 0 : TextBox::refuse(HoldsDigits);
+}
 }
 
 class TstTextBox : public QObject
@@ -52,6 +66,10 @@ private slots:
     void contextMenuPasteIsFiltered();
     void refusedCharacterRefusesItsWholeText_data();
     void refusedCharacterRefusesItsWholeText();
+    void typedRefusedKeyKeepsTheKeysBehindIt_data();
+    void typedRefusedKeyKeepsTheKeysBehindIt();
+    void capacityRefusesWhatGoesBeyond_data();
+    void capacityRefusesWhatGoesBeyond();
     void enterRaisesEnterOnce();
     void lostFocusFiresOncePerRealMove();
     void modalBoxInLostFocusDoesNotFireAgain();
@@ -292,6 +310,131 @@ void TstTextBox::modalBoxInLostFocusDoesNotFireAgain()
     b->setFocus(Qt::MouseFocusReason);
     QTest::qWait(150);
     QCOMPARE(lost, 1);
+}
+
+// Typed quickly, a refused key is dropped as it is typed and the keys behind
+// it land in the box: the note under the box says what the box takes, in
+// the language in use, for a screen reader too, and never takes the focus;
+// no message box. The note goes when the focus leaves the box.
+void TstTextBox::typedRefusedKeyKeepsTheKeysBehindIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("one refused, English") << "12x34" << 0 << "1234" << "Digits only .";
+    QTest::newRow("one refused, Chinese") << "12x34" << -1 << "1234" << QStringLiteral("只能输入数字 ！");
+    QTest::newRow("several, and a blank without a word") << "a1*x# 2" << 0 << "12" << "Digits only .";
+    QTest::newRow("a Latin-1 letter") << QStringLiteral("7\u00e98") << 0 << "78" << "Digits only .";
+    QTest::newRow("nothing refused") << "1 2" << 0 << "12" << "";
+}
+
+void TstTextBox::typedRefusedKeyKeepsTheKeysBehindIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, language);
+    QFETCH(QString, after);
+    QFETCH(QString, note);
+    LanguageFlag = qint16(language);
+    MsgBoxRecorder::install();
+    QWidget window;
+    TextBox *a = nullptr;
+    TextBox *b = nullptr;
+    twoBoxesFirstFocused(window, a, b);
+    if (QTest::currentTestFailed())
+        return;
+    a->setKeyFilter(digitKeys);
+    a->setAccessibleDescription(QStringLiteral("code"));
+    typeKeys(QApplication::focusWidget(), typed);
+    const QString noteShown = a->typingNote();
+    const QString described = a->accessibleDescription();
+    QWidget *focused = QApplication::focusWidget();
+    const QWidget *active = QApplication::activeWindow();
+    b->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(b->hasFocus());
+    const QString noteAfterLeaving = a->typingNote();
+    const QString describedAfterLeaving = a->accessibleDescription();
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    MsgBoxRecorder::uninstall();
+    LanguageFlag = 0;
+
+    QCOMPARE(a->text(), after);
+    QCOMPARE(focused, a);
+    QCOMPARE(active, &window);
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(noteShown, note);
+    QCOMPARE(described, note.isEmpty() ? QStringLiteral("code") : note);
+    if (!note.isEmpty()) {
+        // Under the box, where the box is seen.
+        const auto *label = a->findChild<QWidget *>(QStringLiteral("TypingNote"));
+        QVERIFY(label);
+        QCOMPARE(label->accessibleName(), note);
+    }
+    QCOMPARE(noteAfterLeaving, QString());
+    QCOMPARE(describedAfterLeaving, QStringLiteral("code"));
+}
+
+// A box that holds four characters: a key beyond them is refused as a
+// refused key is (a note, the keys behind it still land); a paste that
+// would go beyond is refused whole, with the box; a key replacing the
+// selection fits.
+void TstTextBox::capacityRefusesWhatGoesBeyond_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("box");
+    const QString four = QStringLiteral("Four characters at most .");
+    QTest::newRow("typed past four") << "" << "type" << "12345" << "1234" << four << "";
+    QTest::newRow("blanks count") << "" << "type" << "1 2 3" << "1 2 " << four << "";
+    QTest::newRow("typed over the selection") << "1234" << "select, type" << "9" << "9" << "" << "";
+    QTest::newRow("a refused character first") << "123" << "type" << "x4" << "1234" << "Digits only ." << "";
+    QTest::newRow("pasted past four") << "12" << "paste" << "345" << "12" << "" << four;
+    QTest::newRow("pasted up to four") << "12" << "paste" << "34" << "1234" << "" << "";
+    QTest::newRow("pasted over the selection") << "1234" << "select, paste" << "5678" << "5678" << "" << "";
+    QTest::newRow("composed past four") << "123" << "compose" << "45" << "123" << "" << four;
+}
+
+void TstTextBox::capacityRefusesWhatGoesBeyond()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(QString, note);
+    QFETCH(QString, box);
+    MsgBoxRecorder::install();
+    QWidget window;
+    TextBox *a = nullptr;
+    TextBox *b = nullptr;
+    twoBoxesFirstFocused(window, a, b);
+    if (QTest::currentTestFailed())
+        return;
+    a->setKeyFilter([](int k) { return k == ' ' ? k : digitKeys(k); });
+    a->setCapacity(4, HoldsFour);
+    a->setText(start);
+    if (how.startsWith(QLatin1String("select")))
+        a->selectAll();
+    if (how.endsWith(QLatin1String("type"))) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    } else if (how.endsWith(QLatin1String("paste"))) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(a, &commit);
+    }
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(a->text(), after);
+    QCOMPARE(QApplication::focusWidget(), a);
+    QCOMPARE(a->typingNote(), note);
+    QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty())
+        QCOMPARE(boxes[0].text, box);
 }
 
 QTEST_MAIN(TstTextBox)

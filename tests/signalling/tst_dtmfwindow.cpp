@@ -484,12 +484,14 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), xc);
         xc->selectAll();
         // "e", space and Backspace are not code keys: nothing of them
-        // arrives; the letter is refused in words.
+        // arrives; the letter is refused in words, in a note under the box
+        // that leaves it the focus and the keys typed behind.
         QTest::keyClicks(xc, QStringLiteral("1a e#"));
         QTest::keyClick(xc, Qt::Key_Backspace);
         QCOMPARE(xc->text(), QStringLiteral("1a#"));
-        QCOMPARE(boxTexts(), QStringList{QStringLiteral("The code takes only the DTMF characters 0-9, A-D, * and # .")});
-        QCOMPARE(MsgBoxRecorder::boxes().first().icon, MsgIcon::Exclamation);
+        QCOMPARE(xc->typingNote(), QStringLiteral("The code takes only the DTMF characters 0-9, A-D, * and # ."));
+        QCOMPARE(QApplication::focusWidget(), xc);
+        QVERIFY(boxTexts().isEmpty());
         QCOMPARE(row(0x2A0), Bytes({1, 13, 12}) + Bytes(13, 0xFF));
         QVERIFY(clickOnScreen(box(w, "Text_JT")));
         QCOMPARE(xc->text(), QStringLiteral("1A#"));
@@ -500,6 +502,29 @@ private slots:
         QTest::keyClick(xc, Qt::Key_Delete);
         QCOMPARE(row(0x2A0), Bytes({1, 12}) + Bytes(14, 0xFF));
         QCOMPARE(row(0x2A1), Bytes({1, 10, 2}) + Bytes(13, 0xFF));  // monitor kept
+    }
+
+    // Typed quickly past a character without a DTMF code, in encode box 2:
+    // the keys behind it land in the box, shown in capitals once it is left.
+    void keysBehindARefusedCharacterLand()
+    {
+        MdiHost host;
+        DtmfEditorWindow *w = load();
+        TextBox *b = box(w, "Text_tx_Encode(1)");
+        QVERIFY(clickOnScreen(b));
+        QCOMPARE(QApplication::focusWidget(), b);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1a*x#D0"));
+        QCOMPARE(b->text(), QStringLiteral("1a*#D0"));
+        QCOMPARE(QApplication::focusWidget(), b);
+        QCOMPARE(b->typingNote(), QStringLiteral("The code takes only the DTMF characters 0-9, A-D, * and # ."));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(b->text(), QStringLiteral("1A*#D0"));
+        QCOMPARE(b->typingNote(), QString());
+        Bytes stored;
+        for (QChar c : QStringLiteral("1A*#D0"))
+            stored << DtmfCharToCode(QString(c));
+        QCOMPARE(row(First + 1), stored + Bytes(16 - stored.size(), 0xFF));
+        QVERIFY(boxTexts().isEmpty());
     }
 
     // Sixteen characters at most, typed or pasted; the encode code 15 box
