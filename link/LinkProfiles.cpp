@@ -61,6 +61,7 @@ LinkSettings startupIdentify()
     s.readRetries = 3;
     s.writeRetries = 0;
     s.retryDelayMs = 1500;
+    s.givesWay = true;  // an exchange the user starts takes the port over
     s.bytePerTick = true;
     s.replyTimeoutMs = 5000;
     s.byteTimeoutMs = 5000;

@@ -87,7 +87,7 @@ void LinkReport::passwordRefused()
            m_settings.texts.passwordRefusedTitle);
 }
 
-void LinkReport::failure(bool rowsStored)
+void LinkReport::failure(bool rowsSent)
 {
     const unsigned f = m_settings.failureReport;
     const LinkTexts &t = m_settings.texts;
@@ -100,7 +100,7 @@ void LinkReport::failure(bool rowsStored)
     }
     if (f & FailBox) {
         QString text = t.failureBox;
-        if (rowsStored && *t.failureAfterRows.en)
+        if (rowsSent && *t.failureAfterRows.en)
             text += QLatin1Char('\n') + t.failureAfterRows.text();
         MsgBox(text, MsgIcon::Exclamation, t.failureTitle);
     }

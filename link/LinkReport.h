@@ -28,9 +28,9 @@ public:
     void readDone();
     void writeDone();
     void passwordRefused();
-    // No retry left, as the settings' failure report says; rowsStored: the
-    // radio acknowledged rows of a write before it failed.
-    void failure(bool rowsStored = false);
+    // No retry left, as the settings' failure report says; rowsSent: a row
+    // of a write had been handed to the port before it failed.
+    void failure(bool rowsSent = false);
     void portLost();  // a retry found the port gone (its box came first)
 
 private:

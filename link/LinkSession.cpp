@@ -78,7 +78,7 @@ void LinkSession::startByButton(bool write)
     if (m_settings.beforeStart && !m_settings.beforeStart(write))
         return;
     RetriesLeft = write ? m_settings.writeRetries : m_settings.readRetries;
-    m_rowsStored = false;
+    m_rowsSent = false;
     if (startExchange(write)) {
         if (m_settings.started)
             m_settings.started();
@@ -133,11 +133,8 @@ void LinkSession::resetAttempt()
     m_request = {};  // this attempt has asked for nothing yet
     m_frameAwaits = ReplyGate::Reply::None;
     m_ackOwed = false;
-    m_tookReply = false;
-    m_refusing = false;
     TransmitLength = 0;
     SendPosition = 0;
-    FrameSent = 0;
 }
 
 bool LinkSession::startExchange(bool write)
@@ -151,12 +148,21 @@ bool LinkSession::startExchange(bool write)
         closePort();
         WriteBusy = ReadBusy = 0;
     }
-    if (!m_line.isOpen())
+    if (m_settings.givesWay && otherExchangeRunning()) {
+        // The port is another exchange's: this attempt waits, uncounted.
+        RetriesLeft += 1;
+        m_timers.startRetryPause(m_settings.retryDelayMs);
+        return true;
+    }
+    if (!m_line.isOpen()) {
+        for (LinkSession *s : sessions())
+            if (s != this)
+                s->giveWayTo(this);
         OpenCommPort();
+    }
     if (PortErrorFlag != 0)
         return false;
     DataPhase = 0;
-    HandshakeStage = 0;
     BlockNumber = 0;
     if (write) {
         WriteMode = -1;
@@ -173,6 +179,22 @@ bool LinkSession::startExchange(bool write)
     }
     queueFrame(programModeHandshakeFrame().left(8), ReplyGate::Reply::Ident);
     return true;
+}
+
+void LinkSession::giveWayTo(const LinkSession *other)
+{
+    if (!m_settings.givesWay || other->m_settings.givesWay || !transferBusy())
+        return;  // a retry pause of its own waits for the other exchange to end
+    replyTimedOut();
+    RetriesLeft += 1;  // the attempt given up is not counted
+}
+
+bool LinkSession::otherExchangeRunning() const
+{
+    for (const LinkSession *s : sessions())
+        if (s != this && s->exchangeRunning())
+            return true;
+    return false;
 }
 
 int LinkSession::sessionBase() const
@@ -223,7 +245,6 @@ void LinkSession::clearForLoad()
     m_timers.endAttempt();
     WriteMode = 0;
     DataPhase = 0;
-    FrameSent = 0;
     WriteBusy = 0;
     ReadBusy = 0;
 }
@@ -259,8 +280,7 @@ void LinkSession::pauseThen(int steps, std::function<void()> fn)
     // A reply refused during the pause ends the step there: the refusal is
     // handled as the pause ends, and nothing of the refused reply goes on.
     m_timers.pauseFor(qint64(pauseMs(steps)) * 1000, [this, fn = std::move(fn)] {
-        takeIn();
-        if (!m_refusing && !m_gate.refused())
+        if (!refusedNow())
             fn();
     });
 }
@@ -298,7 +318,7 @@ void LinkSession::reportFailure()
         WriteBusy = 0;
         ReadBusy = 0;
     }
-    m_report.failure(m_rowsStored);
+    m_report.failure(m_rowsSent);
     emit exchangeFailed();
 }
 

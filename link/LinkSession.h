@@ -68,7 +68,7 @@ public:
     void stop();
 
     // What a window's load routine does to its exchange: the three timers
-    // off and WriteMode, DataPhase, FrameSent, WriteBusy and ReadBusy 0.
+    // off and WriteMode, DataPhase, WriteBusy and ReadBusy 0.
     void clearForLoad();
 
     // True from the start of an exchange until it completes, fails or stops,
@@ -101,8 +101,6 @@ signals:
 protected:
     // The rest of the exchange's state, for the link's own variants.
     qint16 WriteMode = 0;
-    qint16 FrameSent = 0;
-    qint16 HandshakeStage = 0;
     int ReadBlockCount = 0;
     int WriteBlockCount = 0;
     int RetriesLeft = 0;
@@ -145,9 +143,10 @@ protected:
     // the start of a later reply. The reply time-out runs again, and the
     // retry pause and the retries follow as for silence.
     void refuseReply();
-    // Behind the block taken last, the line must stay quiet while an
-    // adapter can still hand over its bytes; then the owed Ack goes out and
-    // `accepted` runs. A byte meanwhile refuses the block.
+    // No frame follows the block taken last: once the line has stayed quiet
+    // behind it as long as the reply gate asks (an adapter may still hand
+    // over its bytes), the owed Ack goes out and `accepted` runs. A byte
+    // meanwhile refuses the block.
     void afterQuiet(std::function<void()> accepted);
     void sendNow(quint8 byte);  // one byte straight onto the line
     // Sets the port up at "9600,N,8,1" on CommPortNumber and opens it;
@@ -186,17 +185,26 @@ private:
 
     void startByButton(bool write);  // a Read or Write click
     bool startExchange(bool write);
+    // Another exchange starts on the port: one that gives way (the start-up
+    // identification) ends its attempt as at a time-out, uncounted, and
+    // retries once no other exchange runs.
+    void giveWayTo(const LinkSession *other);
+    bool otherExchangeRunning() const;
     // Everything of the attempt before: timers, pauses, the gate, the line clock.
     void resetAttempt();
     // Moves what the port holds into the gate.
     void takeIn();
-    // Acts on what the gate decided, unless a pause or a box holds the exchange.
+    // Acts on what the gate decided, reply after reply, unless a pause or a
+    // box holds the exchange.
     void advance();
+    // What came in is taken in; true when the gate refused the reply (the
+    // refusal is acted on unless a pause or a box holds the exchange).
+    bool refusedNow();
     void replyTaken();
     void identTaken();
     void passwordBlockTaken();
     void blockTaken();
-    void quietEnded(const std::function<void()> &accepted);
+    void checkQuiet(const std::function<void()> &accepted);
 
     LinkLine m_line;
     ReplyGate m_gate;
@@ -208,7 +216,5 @@ private:
     ReplyGate::Reply m_frameAwaits = ReplyGate::Reply::None;  // of the frame queued
     ReadRequest m_request;      // the read request that went out last
     bool m_ackOwed = false;     // a block taken is not acknowledged yet
-    bool m_tookReply = false;   // the gate took a reply not acted on yet
-    bool m_refusing = false;    // the gate refused a reply not acted on yet
-    bool m_rowsStored = false;  // the radio acknowledged a row of this write
+    bool m_rowsSent = false;    // a row of this write was handed to the port
 };

@@ -33,8 +33,9 @@ struct LinkTexts {
     BiText failureBox = LinkText::FailConnect;
     BiText failureLabel = LinkText::CommFault;
     BiText failurePanel = LinkText::CommFaultPanel;  // main window's panel 2
-    // A second paragraph of the failure box when the radio had acknowledged
-    // rows of a write before it failed (empty: none).
+    // A second paragraph of the failure box when a row of a write had been
+    // handed to the port before it failed: the radio may have stored it,
+    // whether its Ack came or not (empty: none).
     BiText failureAfterRows{"", ""};
     BiText passwordRefusedTitle = PromptTitleCap;
     BiText passwordRefused{"PassWord Error, Reading Stop", "读写数据命令字错误，禁止读出"};
@@ -68,6 +69,10 @@ struct LinkSettings {
     int writeRetries = 3;     // the same for the Write button
     int retryDelayMs = 3000;  // the pause between a reply time-out and the retry
     bool busyTest = true;     // Read and Write refuse while an exchange runs
+    // Another exchange may take the port over: this one's attempt ends as at
+    // a time-out, uncounted, and no attempt starts while another exchange
+    // runs (its retry pause starts again instead).
+    bool givesWay = false;
 
     // Sending.
     bool bytePerTick = false;  // one byte per send-timer tick: the first after

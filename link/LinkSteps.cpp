@@ -1,6 +1,7 @@
 #include "link/LinkSession.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "link/LinkState.h"
 #include "platform/CommControl.h"
@@ -11,12 +12,6 @@
 // password block, the data blocks of a read and the Acks of a write.
 
 namespace {
-// The send timer's interval before a frame.
-constexpr int SendTimerMs = 15;
-// A frame that carries a block's owed Ack in front goes out one byte time
-// earlier, so that the request itself starts where it always did.
-constexpr int AckLedSendTimerMs = 14;
-
 ReplyGate::Reply replyAwaitedBy(const QByteArray &frame)
 {
     if (const auto request = readRequestOf(frame))
@@ -33,8 +28,7 @@ ReplyGate::Reply replyAwaitedBy(const QByteArray &frame)
 void LinkSession::StartSendTimer()
 {
     SendPosition = 0;
-    FrameSent = 0;
-    m_timers.startSend(SendTimerMs);
+    m_timers.startSend(LinkTimers::SendSlotMs);
 }
 
 void LinkSession::queueFrame(const QByteArray &frame)
@@ -57,7 +51,7 @@ void LinkSession::queueFrame(const QByteArray &frame, ReplyGate::Reply awaited)
         TransmitFrame[i] = quint8(out.at(i));
     StartSendTimer();
     if (ackLed)
-        m_timers.startSend(AckLedSendTimerMs);
+        m_timers.startSend(LinkTimers::AckLedSendSlotMs);
 }
 
 void LinkSession::sendNow(quint8 byte)
@@ -81,11 +75,8 @@ void LinkSession::sendTick()
     if (SendPosition == 0) {
         // What came in meanwhile is judged before the frame goes out: a byte
         // behind a block taken last refuses it, and the frame stays unsent.
-        takeIn();
-        if (m_refusing) {
-            advance();
+        if (refusedNow())
             return;
-        }
         m_gate.frameStarted();
     }
     // The whole frame in one tick, or one byte a tick.
@@ -102,7 +93,8 @@ void LinkSession::sendTick()
         return;
     m_timers.armTimeout(m_settings.replyTimeoutMs);
     m_timers.stopSend();
-    FrameSent = -1;
+    if (m_frameAwaits == ReplyGate::Reply::WriteAck)
+        m_rowsSent = true;  // the radio may store it, whether its Ack comes or not
     m_gate.frameOut(crossedMs, m_frameAwaits);
     if (m_settings.framePauseSteps > 0)
         pauseThen(m_settings.framePauseSteps, [] {});
@@ -122,36 +114,33 @@ void LinkSession::takeIn()
 {
     if (!transferBusy())
         return;  // no exchange of this window runs
-    const QByteArray bytes = m_line.takeAll();
-    if (bytes.isEmpty())
-        return;
-    switch (m_gate.bytesIn(bytes, VbTimer::nowMs())) {
-    case ReplyGate::Verdict::Refuse:
-        m_refusing = true;
-        m_tookReply = false;
-        break;
-    case ReplyGate::Verdict::Take:
-        m_tookReply = true;
-        break;
-    case ReplyGate::Verdict::Wait:
-        break;
-    }
+    m_gate.bytesIn(m_line.takeAll(), VbTimer::nowMs());
 }
 
 void LinkSession::advance()
 {
-    if (m_timers.pausing() || m_timers.boxOpen() || !transferBusy())
-        return;  // handled when the pause ends or the box closes
-    if (m_refusing) {
-        m_refusing = false;
-        m_tookReply = false;
-        refuseBlockReply();
-        return;
+    // A pause or a box holds the exchange: handled when it ends.
+    while (!m_timers.pausing() && !m_timers.boxOpen() && transferBusy()) {
+        switch (m_gate.next()) {
+        case ReplyGate::Verdict::Wait:
+            return;
+        case ReplyGate::Verdict::Refuse:
+            refuseBlockReply();
+            return;
+        case ReplyGate::Verdict::Take:
+            replyTaken();  // then what came behind it
+            break;
+        }
     }
-    if (!m_tookReply)
-        return;
-    m_tookReply = false;
-    replyTaken();
+}
+
+bool LinkSession::refusedNow()
+{
+    takeIn();
+    if (!m_gate.refused())
+        return false;
+    advance();
+    return true;
 }
 
 void LinkSession::replyTaken()
@@ -168,7 +157,6 @@ void LinkSession::replyTaken()
         break;
     case ReplyGate::Reply::WriteAck:
         m_timers.stopTimeout();
-        m_rowsStored = true;
         ReceiveBuffer[0] = Frame::Ack;
         writeAckReceived();
         break;
@@ -198,15 +186,11 @@ void LinkSession::refuseBlockReply()
 
 void LinkSession::identTaken()
 {
+    // The gate takes nothing but an identification, wherever it started.
     const QByteArray &reply = m_gate.reply();
     ReceiveBuffer.fill(0);
     std::copy(reply.begin(), reply.end(), ReceiveBuffer.begin());
-    const IdentForm form = identForm(ReceiveBuffer.data());
-    if (form == IdentForm::None) {
-        m_gate.awaitAgain();  // no answer: the next bytes are looked at afresh
-        return;
-    }
-    identReplyAccepted(form);
+    identReplyAccepted(identForm(ReceiveBuffer.data()));
 }
 
 void LinkSession::identReplyAccepted(IdentForm form)
@@ -218,7 +202,6 @@ void LinkSession::identReplyAccepted(IdentForm form)
             std::copy(ReceiveBuffer.begin() + 1, ReceiveBuffer.begin() + 52, ReceiveBuffer.begin());
         publishIdentification(parseIdentReply(ReceiveBuffer.data()));
         if (m_settings.passwordStage) {
-            HandshakeStage = 1;
             BlockNumber = 0;
             queueFrame(readRequestFrame(Frame::PasswordBlockAddress, 0x10));
         } else {
@@ -243,9 +226,11 @@ void LinkSession::passwordBlockTaken()
     std::copy(reply.begin(), reply.end(), ReceiveBuffer.begin());
     if (m_settings.ackPasswordBlock)
         sendNow(Frame::Ack);
-    pauseThen(m_settings.ackPasswordBlock ? m_settings.passwordAckPauseSteps : 0, [this] {
-        const int x = findDataMark(ReceiveBuffer.data(), 0, 20);
-        if (x < 0 || x >= 10 || !dataHeadAnswers(ReceiveBuffer.data() + x, m_request)) {
+    // The gate took 20 bytes, or 21 behind an Ack: the 'X' stands right
+    // behind whatever led it.
+    const int x = int(reply.size()) - ReplyGate::PasswordBlockLength;
+    pauseThen(m_settings.ackPasswordBlock ? m_settings.passwordAckPauseSteps : 0, [this, x] {
+        if (!dataHeadAnswers(ReceiveBuffer.data() + x, m_request)) {
             refuseBlockReply();
             return;
         }
@@ -306,21 +291,20 @@ void LinkSession::blockTaken()
 void LinkSession::afterQuiet(std::function<void()> accepted)
 {
     // Whatever is due at the end of the quiet time is seen before it ends.
-    m_timers.waitFor(qint64(ReplyGate::QuietBehindBlockMs) * 1000, [this, accepted = std::move(accepted)] {
-        m_timers.waitFor(0, [this, accepted] { quietEnded(accepted); });
+    const double leftMs = std::max(0.0, m_gate.quietEndsMs() - VbTimer::nowMs());
+    m_timers.waitFor(qint64(std::ceil(leftMs * 1000)), [this, accepted = std::move(accepted)] {
+        m_timers.waitFor(0, [this, accepted] { checkQuiet(accepted); });
     });
 }
 
-void LinkSession::quietEnded(const std::function<void()> &accepted)
+void LinkSession::checkQuiet(const std::function<void()> &accepted)
 {
-    takeIn();
-    if (m_refusing) {
-        advance();
+    if (refusedNow())
+        return;  // the refusal is acted on, or the attempt waits for its time-out
+    if (m_gate.quietAt(VbTimer::nowMs()) == ReplyGate::Verdict::Wait) {
+        afterQuiet(accepted);  // the timer ran early
         return;
     }
-    if (m_gate.refused())
-        return;  // refused meanwhile: the attempt waits for its time-out
-    m_gate.release();
     if (m_ackOwed) {
         m_ackOwed = false;
         sendNow(Frame::Ack);

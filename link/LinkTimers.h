@@ -14,6 +14,12 @@
 class LinkTimers
 {
 public:
+    // The send timer's interval before a frame.
+    static constexpr int SendSlotMs = 15;
+    // A frame that carries a block's owed Ack in front goes out one byte time
+    // earlier, so that the request itself starts where it always did.
+    static constexpr int AckLedSendSlotMs = 14;
+
     LinkTimers(const LinkControls &controls, QObject *owner)
         : m_send(controls.Timer1), m_timeout(controls.Timer2), m_retry(controls.Timer3), m_owner(owner)
     {
@@ -42,7 +48,6 @@ public:
     // The attempt ends or a new one starts: the timers off, pending pauses
     // dropped.
     void endAttempt();
-    quint64 generation() const { return m_generation; }
 
     // Shows a box (showBox runs the modal box) with the exchange standing
     // still. False when the owner went away while the box was open.

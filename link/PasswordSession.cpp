@@ -28,7 +28,6 @@ void PasswordSession::identReplyAccepted(IdentForm)
 {
     // The reply is only tested: no Ack of its own (the request carries one),
     // nothing published.
-    HandshakeStage = 1;
     queueFrame(PasswordRules::blockRequestFrame());
 }
 
@@ -67,7 +66,6 @@ void PasswordSession::takeBlock()
         refusePassword();
         return;
     }
-    HandshakeStage = 2;
     queueFrame(PasswordRules::newBlockFrame(NewPassword, *block), ReplyGate::Reply::Answer);
 }
 

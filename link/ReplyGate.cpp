@@ -23,26 +23,22 @@ void ReplyGate::frameOut(double crossedMs, Reply awaited)
     m_pending.clear();
 }
 
-void ReplyGate::awaitAgain()
-{
-    m_taken = false;
-    m_pending.clear();
-}
-
-ReplyGate::Verdict ReplyGate::refuse()
+void ReplyGate::refuse()
 {
     m_refused = true;
     m_behind = false;
     m_taken = false;
+    m_verdict = Verdict::Wait;
     m_pending.clear();
-    return Verdict::Refuse;
+    m_held.clear();
 }
 
 bool ReplyGate::complete() const
 {
     switch (m_awaited) {
     case Reply::Ident:
-        return m_pending.size() >= IdentLength;
+        return m_pending.size() == IdentLength
+            && identForm(reinterpret_cast<const quint8 *>(m_pending.constData())) != IdentForm::None;
     case Reply::Block:
         return m_pending.size() >= BlockLength;
     case Reply::PasswordBlock:
@@ -65,16 +61,20 @@ ReplyGate::Verdict ReplyGate::byteIn(quint8 byte, double ms)
         return Verdict::Wait;  // the attempt waits for its time-out
     if (ms < m_crossedMs) {
         // Sent before the frame on the line could be answered.
-        if (m_behind)
-            return refuse();  // one byte too many behind the block taken last
+        if (m_behind) {
+            refuse();  // one byte too many behind the block taken last
+            return Verdict::Refuse;
+        }
         ++m_dropped;
         return Verdict::Wait;
     }
     if (m_behind && !m_taken)
         m_behind = false;  // the next frame has crossed: its reply may begin
     if (m_taken) {
-        if (m_behind)
-            return refuse();
+        if (m_behind) {
+            refuse();
+            return Verdict::Refuse;
+        }
         return Verdict::Wait;  // the rest of an identification, a second Ack
     }
     if (m_awaited == Reply::None)
@@ -84,24 +84,71 @@ ReplyGate::Verdict ReplyGate::byteIn(quint8 byte, double ms)
         m_pending.clear();  // a write is answered by its Ack alone
         return Verdict::Wait;
     }
-    if (!complete())
+    if (!complete()) {
+        if (m_awaited == Reply::Ident && m_pending.size() == IdentLength) {
+            // No identification starts at the first byte: the search goes
+            // on one byte further.
+            m_pending.remove(0, 1);
+            ++m_dropped;
+        }
         return Verdict::Wait;
+    }
     m_taken = true;
+    m_takenMs = ms;
     m_reply = m_pending;
     m_pending.clear();
     m_behind = m_awaited == Reply::Block || m_awaited == Reply::PasswordBlock;
     return Verdict::Take;
 }
 
-ReplyGate::Verdict ReplyGate::bytesIn(const QByteArray &bytes, double ms)
+void ReplyGate::judge(const QByteArray &bytes, double ms)
 {
-    Verdict result = Verdict::Wait;
-    for (const char b : bytes) {
-        const Verdict v = byteIn(quint8(b), ms);
-        if (v == Verdict::Refuse)
-            return Verdict::Refuse;
-        if (v == Verdict::Take)
-            result = Verdict::Take;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const Verdict v = byteIn(quint8(bytes.at(i)), ms);
+        if (v == Verdict::Wait)
+            continue;
+        m_verdict = v;
+        if (v == Verdict::Refuse || i + 1 == bytes.size())
+            return;
+        if (m_behind) {
+            m_verdict = byteIn(quint8(bytes.at(i + 1)), ms);  // beyond the block: refuses it
+            return;
+        }
+        // The rest waits until the reply taken has been acted on.
+        m_held.prepend({bytes.mid(i + 1), ms});
+        return;
     }
-    return result;
+}
+
+void ReplyGate::bytesIn(const QByteArray &bytes, double ms)
+{
+    if (bytes.isEmpty())
+        return;
+    const bool replyWaits = m_verdict == Verdict::Take && !m_behind;
+    if (replyWaits || !m_held.isEmpty()) {
+        m_held.append({bytes, ms});
+        return;
+    }
+    judge(bytes, ms);
+}
+
+ReplyGate::Verdict ReplyGate::next()
+{
+    while (m_verdict == Verdict::Wait && !m_held.isEmpty()) {
+        const HandOver h = m_held.takeFirst();
+        judge(h.bytes, h.ms);
+    }
+    const Verdict v = m_verdict;
+    m_verdict = Verdict::Wait;
+    return v;
+}
+
+ReplyGate::Verdict ReplyGate::quietAt(double ms)
+{
+    if (m_refused)
+        return Verdict::Refuse;
+    if (m_behind && ms < quietEndsMs())
+        return Verdict::Wait;
+    m_behind = false;
+    return Verdict::Take;
 }

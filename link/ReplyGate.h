@@ -12,12 +12,19 @@
 //    last still stands (until the next frame has crossed) it lies beyond
 //    that block and refuses it; otherwise it is dropped (a second Ack of a
 //    write, the tail of an identification).
+//  - The identification is found wherever it starts in what arrives: bytes
+//    in front of it (a cable's glitch as the port opens) are dropped.
 //  - A block reply is exactly its length. A byte beyond it refuses it,
-//    whenever it arrives before the next reply can begin.
+//    whenever it arrives before the next reply can begin; behind the block
+//    that no frame follows (the last of a read, the password window's),
+//    until the line has stayed quiet for QuietBehindBlockMs.
 //  - A write frame is answered by an Ack; any other byte is ignored.
 //  - Once refused, every byte is dropped until the next attempt.
+//  - One verdict per reply: judging stops at a reply taken, and what came
+//    behind it is judged afresh once the exchange has acted on it.
 // Pure logic: it reads no clock and owns no port.
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 #include <limits>
 
@@ -29,7 +36,7 @@ public:
     // What the frame on the line asks for.
     enum class Reply {
         None,           // nothing (an Ack, 'E')
-        Ident,          // the identification: the first IdentLength bytes
+        Ident,          // the identification: 50 bytes of form A or B
         Block,          // a 64-byte data block: BlockLength bytes exactly
         PasswordBlock,  // the 16-byte password block: 20 bytes, 21 behind an Ack
         WriteAck,       // the Ack of a write frame
@@ -40,11 +47,12 @@ public:
     static constexpr int IdentLength = Frame::IdentReplyTaken;
     static constexpr int BlockLength = Frame::DataReplyTaken;
     static constexpr int PasswordBlockLength = Frame::PasswordReplyTaken;
-    // How long the line must stay quiet behind a block before nothing more
-    // can belong to it when no frame follows: a USB serial adapter hands
-    // received bytes over in packets (every 16 ms by default), so a byte sent
-    // right behind the block can be seen this much later.
-    static constexpr int QuietBehindBlockMs = 40;
+    // How long the line must stay quiet behind a block that no frame follows
+    // before nothing more can belong to it. A USB serial adapter hands
+    // received bytes over in packets, every 16 ms by default on common ones,
+    // and its latency can be set as high as 255 ms: this covers twice the
+    // largest default seen. It is waited once an exchange.
+    static constexpr int QuietBehindBlockMs = 100;
 
     // A new attempt: nothing on the line, nothing awaited, nothing refused.
     void reset();
@@ -57,40 +65,60 @@ public:
     // `awaited`. A block taken before keeps standing until then.
     void frameOut(double crossedMs, Reply awaited);
 
-    // One byte seen at ms. Take means a reply is complete now; a Refuse is
-    // answered once, for the byte that refuses.
-    Verdict byteIn(quint8 byte, double ms);
-    // Bytes seen together at ms, in order: Refuse when any refused, else
-    // Take when a reply completed, else Wait.
-    Verdict bytesIn(const QByteArray &bytes, double ms);
+    // One hand-over: bytes seen together at ms, in order. Judging stops at a
+    // reply taken; what follows it is held and judged afresh by the next
+    // call of next(), except that a byte behind a block refuses the block at
+    // once (it makes it too long), even while the block waits to be acted on.
+    void bytesIn(const QByteArray &bytes, double ms);
+
+    // The verdict the exchange has not acted on yet, handed out once: Take
+    // (reply() holds the reply) or Refuse (answered once, for the byte that
+    // refused). With none left, the bytes held behind the reply acted on
+    // last are judged, and Wait when they decide nothing.
+    Verdict next();
+
+    // No frame follows the block taken last: Take once the line has stayed
+    // quiet behind it until quietEndsMs() (it no longer stands; a byte
+    // later belongs to nothing), Wait before, Refuse when it was refused.
+    // Called once every byte seen up to ms has gone in.
+    Verdict quietAt(double ms);
+    double quietEndsMs() const { return m_takenMs + QuietBehindBlockMs; }
 
     // The reply taken last (the whole reply, leading Ack included).
     const QByteArray &reply() const { return m_reply; }
-    // An identification that was no identification: the next bytes are
-    // looked at as a fresh reply.
-    void awaitAgain();
-    // A taken block no longer stands (the read it ended is complete).
-    void release() { m_behind = false; }
     // The reply is not the one asked for (its head answers another
     // request): every byte is dropped until the next attempt.
-    Verdict refuse();
+    void refuse();
 
     Reply awaited() const { return m_awaited; }
     bool refused() const { return m_refused; }
-    // A block was taken and nothing has yet crossed the line behind it.
+    // A block was taken and nothing has yet crossed the line behind it, nor
+    // has the quiet behind it ended.
     bool blockStands() const { return m_behind; }
-    // Bytes seen before the frame they would answer had crossed, dropped.
+    // Bytes seen before the frame they would answer had crossed, or in front
+    // of the identification, dropped.
     int dropped() const { return m_dropped; }
 
 private:
+    // One byte seen at ms: Take when it completes the reply.
+    Verdict byteIn(quint8 byte, double ms);
     bool complete() const;
+    void judge(const QByteArray &bytes, double ms);
+
+    struct HandOver {
+        QByteArray bytes;
+        double ms;
+    };
 
     Reply m_awaited = Reply::None;
     double m_crossedMs = std::numeric_limits<double>::infinity();
+    double m_takenMs = 0;    // when the reply taken last was complete
     bool m_taken = false;    // the awaited reply is complete
     bool m_behind = false;   // a taken block stands until the next frame crossed
     bool m_refused = false;
+    Verdict m_verdict = Verdict::Wait;  // not acted on yet
     int m_dropped = 0;
     QByteArray m_pending;    // the reply so far
     QByteArray m_reply;      // the reply taken last
+    QList<HandOver> m_held;  // what came behind a reply not acted on yet
 };

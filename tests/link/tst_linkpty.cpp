@@ -1,11 +1,13 @@
 // The exchange end to end over a pseudo-terminal, with the real serial
 // control and real timers: the 2-tone read and write reach the simulated
-// radio byte for byte, and the last Ack is on the wire before the port closes.
+// radio byte for byte, and the last Ack is on the wire before the port closes;
+// a Read pressed while the start-up identification holds the port takes it.
 #include "link/LinkProfiles.h"
 #include <QtTest>
 
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
+#include "link/StartupIdentify.h"
 #include "memory/MemoryImage.h"
 #include "platform/CommControl.h"
 #include "platform/MessageBox.h"
@@ -80,6 +82,31 @@ private slots:
                 QCOMPARE(radio->byteAt(16 * r + c), quint8((r * 5 + c) & 0xFF));
         QCOMPARE(radio->frameBytes().size(), 4 + 48);
         QVERIFY(!host.port->portOpen());
+    }
+
+    // The radio is switched on while the start-up identification waits for
+    // its answer, and an editor's Read is pressed: the Read takes the port
+    // over and completes; the identification identifies the radio after it.
+    void readTakesThePortFromTheStartup()
+    {
+        radio->setSilence(0, 1);  // off for the first opening command
+        QObject owner;
+        auto *startup = new StartupIdentify(&owner);
+        QSignalSpy identified(startup, &StartupIdentify::identified);
+        startup->RestartIdentify();
+        QTRY_COMPARE_WITH_TIMEOUT(radio->frameBytes().size(), 1, 5000);  // its opening command
+        QVERIFY(startup->controls().MSC->portOpen());
+        LinkTestHost host(LinkProfile::twoTone(), nullptr, true);
+        QSignalSpy done(host.session, &LinkSession::readCompleted);
+        host.read->click();
+        QCOMPARE(PortErrorFlag, qint16(0));
+        QCOMPARE(host.session->ReadBusy, qint16(-1));
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
+        const auto boxes = MsgBoxRecorder::boxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("Complete reading the data from transceiver."));
+        QTRY_COMPARE_WITH_TIMEOUT(identified.count(), 1, 10000);
+        QVERIFY(!LinkSession::anyExchangeRunning());
     }
 
     void secondWindowCannotOpenThePort()

@@ -115,8 +115,8 @@ private slots:
         QCOMPARE(frames[2].firstMs, 40.0);
         QCOMPARE(frames[4].firstMs, 61.0);
         QCOMPARE(frames[5].firstMs, 80.0);
-        // The last block's Ack once the line stayed quiet behind it for 40 ms.
-        QCOMPARE(frames.last().firstMs - radio->sent().last().ms, 40.0);
+        // The last block's Ack once the line stayed quiet behind it for 100 ms.
+        QCOMPARE(frames.last().firstMs - radio->sent().last().ms, 100.0);
         // The stretch landed in its rows and nowhere else.
         const int row0 = base / 16;
         for (int r = 0; r < blocks * 4; ++r)

@@ -48,13 +48,13 @@ const QByteArray RefusedBytes = Handshake + BlockRequest + End;
 // Line times of a complete change on the test clock: one byte every 15 ms,
 // the opening command from 15 ms, answered when its last byte has crossed
 // the line (122 ms); the request from 137 ms, answered at 199 ms; its Ack
-// once the line stayed quiet behind the reply for 40 ms (239 ms), the block
-// taken after the Ack's pause (240 ms); the new block from 255 ms to 540 ms;
-// the answer comes at 542 ms.
+// once the line stayed quiet behind the reply for 100 ms (299 ms), the block
+// taken after the Ack's pause (300 ms); the new block from 315 ms to 600 ms;
+// the answer comes at 602 ms.
 constexpr qint64 BlockReplyAt = 199;
-constexpr qint64 BlockTakenAt = 240;
-constexpr qint64 NewBlockSentAt = 540;
-constexpr qint64 AnswerAt = 542;
+constexpr qint64 BlockTakenAt = 300;
+constexpr qint64 NewBlockSentAt = 600;
+constexpr qint64 AnswerAt = 602;
 
 struct Moment {
     MsgRecord box;
@@ -219,8 +219,8 @@ private slots:
         for (int i : {1, 7, 9, 12, 15, 33})
             QCOMPARE(rx[i].ms - rx[i - 1].ms, 15.0);
         QCOMPARE(rx[8].ms, 137.0);            // the request's Ack
-        QCOMPARE(rx[13].ms, 239.0);           // the Ack of the block reply, the line quiet behind it
-        QCOMPARE(rx[14].ms, 255.0);           // the new block, after the pause
+        QCOMPARE(rx[13].ms, 299.0);           // the Ack of the block reply, the line quiet behind it
+        QCOMPARE(rx[14].ms, 315.0);           // the new block, after the pause
         QCOMPARE(rx.last().ms, double(AnswerAt));  // 'E' as soon as the answer is in
 
         QCOMPARE(moments.size(), 1);
@@ -382,8 +382,9 @@ private slots:
                                                           << BlockReplyAt;
         QTest::newRow("a byte behind the block") << none << 0x3DC0 << 64 << 0.0 << RefusedBytes
                                                  << BlockReplyAt;
-        // As a USB serial adapter hands it over: up to 40 ms behind the block.
-        for (const double late : {2.0, 16.0, 30.0, 39.0})
+        // As a USB serial adapter hands it over: up to 100 ms behind the
+        // block (a latency timer of 60 ms, twice the largest default).
+        for (const double late : {2.0, 16.0, 30.0, 39.0, 60.0, 90.0})
             QTest::addRow("a byte behind the block, %g ms later", late)
                 << none << 0x3DC0 << 64 << late << RefusedBytes << BlockReplyAt + qint64(late);
     }
@@ -442,7 +443,7 @@ private slots:
         PasswordWindow *w = open();
         fill(w, QStringLiteral("123456"), QStringLiteral("abc"), QStringLiteral("abc"));
         QVERIFY(clickWhereSeen(w->Command_Write));
-        TestClock::advance(250);  // three bytes of the new block are out
+        TestClock::advance(310);  // three bytes of the new block are out
         radio->sendRaw(Ack);
         TestClock::advance(20000);
         QCOMPARE(radio->receivedBytes(),

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "link/LinkProfiles.h"
 #include "link/LinkState.h"
 #include "link/StartupIdentify.h"
 #include "memory/MemoryImage.h"
@@ -13,6 +14,7 @@
 #include "platform/Windows.h"
 #include "support/LinkFrames.h"
 #include "support/LinkTestBench.h"
+#include "support/LinkTestHost.h"
 
 using namespace LinkFrames;
 
@@ -82,16 +84,24 @@ private slots:
         QCOMPARE(MainLink(), nullptr);
     }
 
+    // Also behind what a cable emits as the port opens: the identification
+    // is found behind it at the first attempt.
     void identifies_data()
     {
         QTest::addColumn<bool>("formB");
-        QTest::newRow("form A") << false;
-        QTest::newRow("form B") << true;
+        QTest::addColumn<QByteArray>("glitch");
+        QTest::newRow("form A") << false << QByteArray();
+        QTest::newRow("form B") << true << QByteArray();
+        QTest::newRow("form A behind a glitch at open") << false << QByteArray(1, char(0x00));
+        QTest::newRow("form B behind a glitch at open") << true << QByteArray(1, char(0x00));
+        QTest::newRow("form B behind three bytes") << true << QByteArray::fromHex("000601");
     }
     void identifies()
     {
         QFETCH(bool, formB);
+        QFETCH(QByteArray, glitch);
         radio->options().formB = formB;
+        radio->options().glitchAtOpen = glitch;
         if (!formB)
             radio->options().trailing = QByteArray(1, char(0x33));  // the 50th byte
         radio->setBandLimits(1, 136, 174);
@@ -253,6 +263,44 @@ private slots:
         TestClock::advance(40000);
         QCOMPARE(radio->frameBytes().size(), 2);
         QVERIFY(!LinkSession::anyExchangeRunning());
+    }
+
+    // A radio switched on while the identification waits for its answer,
+    // and the Read of an editor pressed then: the Read takes the port over
+    // (no port box), and the identification waits until the Read has ended,
+    // then identifies the radio.
+    void anExchangeTheUserStartsTakesThePort()
+    {
+        radio->setSilence(0, 1);           // off for the first opening command
+        radio->options().replyDelayMs = 100;  // a read that outlasts a retry pause
+        FakeCommControl::plug(5, radio.get());
+        CommPortNumber = 5;
+        link->RestartIdentify();
+        auto *startupPort = qobject_cast<FakeCommControl *>(link->controls().MSC.data());
+        QVERIFY(startupPort);
+        TestClock::advance(3000);
+        QVERIFY(startupPort->portOpen());
+        LinkTestHost editor(LinkProfile::twoTone());
+        QSignalSpy done(editor.session, &LinkSession::readCompleted);
+        QSignalSpy identified(link, &StartupIdentify::identified);
+        editor.read->click();
+        QCOMPARE(PortErrorFlag, qint16(0));
+        QCOMPARE(editor.session->ReadBusy, qint16(-1));
+        QVERIFY(!startupPort->portOpen());
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 0);
+        // The read runs past the identification's retry pause (1500 ms).
+        TestClock::advance(1600);
+        QCOMPARE(done.count(), 0);
+        QCOMPARE(startupPort->openCount(), 1);
+        TestClock::advance(10000);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(identified.count(), 1);
+        QCOMPARE(startupPort->openCount(), 2);
+        QCOMPARE(enabledMenus(), 4);
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 1);  // the read's own
+        QVERIFY(!LinkSession::anyExchangeRunning());
+        // The read ran whole: the radio's bytes, no retry.
+        QCOMPARE(countFrames(radio->frameBytes(), Handshake), 3);
     }
 
     void holdsThePortWhileWaiting()

@@ -59,7 +59,7 @@ bool isWriteFrame(const QByteArray &f)
 }
 
 // How the radio fails in the failure tests.
-enum Fault { Silent, WrongByte, SecondAck };
+enum Fault { Silent, WrongByte, SecondAck, AckLost };
 }
 
 class TestWriteWindow : public QObject, TransferWindowFixture<WriteWindow>
@@ -199,6 +199,8 @@ private slots:
         QTest::newRow("no answer to the handshake") << 0 << int(Silent) << 0;
         QTest::newRow("no answer to the password block") << 1 << int(Silent) << 0;
         QTest::newRow("stops at row 0") << 2 << int(Silent) << 0;
+        QTest::newRow("row 0 stored, its Ack lost") << 2 << int(AckLost) << 0;
+        QTest::newRow("row 0 stored, its Ack lost, Chinese") << 2 << int(AckLost) << -1;
         QTest::newRow("stops at row 300") << 302 << int(Silent) << 0;
         QTest::newRow("stops at row 300, Chinese") << 302 << int(Silent) << -1;
         QTest::newRow("stops at the last row") << 785 << int(Silent) << 0;
@@ -218,6 +220,8 @@ private slots:
             radio->setSilence(request, -1);
         else if (fault == WrongByte)
             radio->setWriteAck(request, 0x15);
+        else if (fault == AckLost)
+            radio->replaceReply(request, QByteArray());
         else
             radio->lateSecondAck(request - 1, 30);
         WriteWindow *w = open();
@@ -232,11 +236,11 @@ private slots:
         // The report comes 1000 ms + 5000 ms after the last frame went out.
         QCOMPARE(moments.size(), 1);
         QCOMPARE(moments[0].at, qint64(radio->frames().last().lastMs) + 6000);
-        // Once the radio has taken rows, the box says that it holds part of
-        // the new data.
+        // Once a row has gone to the radio, whether it answered or not, the
+        // box says that it may hold part of the new data.
         QString box = language ? QStringLiteral("与对讲机联络失败 ！")
                                : QStringLiteral("Fail connect with transceiver.");
-        if (request > 2)
+        if (request >= 2)
             box += language ? QStringLiteral("\n对讲机现在只存有部分新数据，请重新写入 ！")
                             : QStringLiteral("\nThe radio now holds only part of the new data. Write it again.");
         QCOMPARE(moments[0].box.text, box);
@@ -253,6 +257,8 @@ private slots:
         // The rows the radio acknowledged stay written.
         if (request > 2)
             QCOMPARE(radio->bytes(0, (request - 2) * 16), imageBytes(0, request - 2));
+        if (fault == AckLost)  // the row whose Ack was lost is
+            QCOMPARE(radio->bytes((request - 2) * 16, 16), imageRow(request - 2));
         if (fault == SecondAck)  // the lost row is not on the radio
             QVERIFY(radio->bytes((request - 2) * 16, 16) != imageRow(request - 2));
     }

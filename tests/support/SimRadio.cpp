@@ -282,6 +282,8 @@ void SimRadio::parse()
                 return;
             auto [frame, lastMs] = consume(8);
             const int n = m_requests++;
+            if (!m_options.glitchAtOpen.isEmpty())
+                queueReply(m_options.glitchAtOpen, std::max(lastMs, now()));
             if (silenced(n))
                 continue;
             m_programMode = true;

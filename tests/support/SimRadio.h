@@ -78,6 +78,10 @@ public:
                                       // it crossed the line, as a USB serial adapter hands
                                       // it over (16 ms by default on common ones)
         bool requireHandshake = true; // ignore 'S' and 'X' outside program mode
+        QByteArray glitchAtOpen;      // what a cable emits as the port opens: it reaches
+                                      // the program once the opening command has crossed
+                                      // the line, in front of the identification (every
+                                      // attempt opens the port; also while silenced)
     };
 
     // One byte the radio received, with its arrival time in ms.

@@ -1,0 +1,124 @@
+// What real cables and USB serial adapters do to an exchange, against the
+// simulated radio on the manual test clock: a cable that emits a glitch as
+// the port opens (the option Read and the whole write still take the
+// identification at their first attempt), and an adapter that holds a byte
+// behind the last block of a read past the quiet the engine waits (the
+// block is refused and read again, never taken shifted).
+#include "link/LinkProfiles.h"
+#include <QtTest>
+
+#include "link/LinkSession.h"
+#include "link/LinkState.h"
+#include "link/WriteWindow.h"
+#include "memory/MemoryImage.h"
+#include "memory/MemoryMap.h"
+#include "platform/MessageBox.h"
+#include "platform/VbTimer.h"
+#include "support/LinkFrames.h"
+#include "support/LinkTestBench.h"
+#include "support/LinkTestHost.h"
+
+using namespace LinkFrames;
+
+namespace {
+const int OptionBase = MemoryMap::RowAddress(MemoryMap::OptionBlockRow);
+constexpr int OptionBlocks = 8;
+
+QByteArray pattern(int seed, int n)
+{
+    QByteArray b(n, 0);
+    for (int i = 0; i < n; ++i)
+        b[i] = char((seed + i * 11) & 0xFF);
+    return b;
+}
+}
+
+class TestAdapterFaults : public QObject, LinkTestBench
+{
+    Q_OBJECT
+
+private slots:
+    void init() { setUpBench(); }
+    void cleanup() { tearDownBench(); }
+
+    // A glitch as the port opens reaches the program in front of the
+    // identification, at every attempt; the identification is found behind
+    // it, and the exchange completes at its first attempt.
+    void glitchAtOpen_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QByteArray>("glitch");
+        QTest::addColumn<double>("packetMs");  // adapter packets, 0: none
+        for (const bool write : {false, true})
+            for (const double packet : {0.0, 16.0}) {
+                const char *what = write ? "whole write" : "option Read";
+                QTest::addRow("%s, 00, packets %g ms", what, packet)
+                    << write << QByteArray(1, char(0x00)) << packet;
+                QTest::addRow("%s, 00 06 01, packets %g ms", what, packet)
+                    << write << QByteArray::fromHex("000601") << packet;
+            }
+    }
+    void glitchAtOpen()
+    {
+        QFETCH(bool, write);
+        QFETCH(QByteArray, glitch);
+        QFETCH(double, packetMs);
+        radio->options().glitchAtOpen = glitch;
+        radio->options().adapterPacketMs = packetMs;
+        const QByteArray data = pattern(9, OptionBlocks * 64);
+        radio->setBytes(OptionBase, data);
+        for (int r = 0; r < WholeWriteRows; ++r)
+            for (int c = 0; c < 16; ++c)
+                MemoryImage[r][c] = qint16((r * 3 + c) & 0xFF);
+        LinkTestHost host(write ? LinkProfile::wholeWrite() : LinkProfile::options(), radio.get());
+        QSignalSpy done(host.session, write ? &LinkSession::writeCompleted : &LinkSession::readCompleted);
+        (write ? host.write : host.read)->click();
+        TestClock::advance(write ? 120000 : 20000);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(countFrames(radio->frameBytes(), Handshake), 1);
+        if (write) {
+            QCOMPARE(radio->bytes(0, WholeWriteRows * 16), imageBytes(0, WholeWriteRows));
+        } else {
+            QCOMPARE(imageBytes(OptionBase / 16, OptionBlocks * 4), data);
+            QCOMPARE(radio->frameBytes(), readFrames(OptionBase, OptionBlocks));
+        }
+    }
+
+    // A byte an adapter holds behind the last block of the option Read, or
+    // the block's own last byte held behind a stray byte inside it: until
+    // the line has stayed quiet for 100 ms behind the block, it refuses the
+    // block. The read goes again and completes with the radio's bytes.
+    void byteHeldBehindTheLastBlock_data()
+    {
+        QTest::addColumn<int>("at");  // data byte the stray byte goes in front of
+        QTest::addColumn<double>("heldMs");
+        for (const double held : {60.0, 90.0}) {
+            QTest::addRow("a byte behind the block, %g ms later", held) << 64 << held;
+            QTest::addRow("a byte inside, the last one %g ms later", held) << 20 << held;
+        }
+    }
+    void byteHeldBehindTheLastBlock()
+    {
+        QFETCH(int, at);
+        QFETCH(double, heldMs);
+        const QByteArray data = pattern(4, OptionBlocks * 64);
+        radio->setBytes(OptionBase, data);
+        radio->addExtraByte(OptionBase + 64 * (OptionBlocks - 1), at, heldMs, 1, SimRadio::Late::LastByte);
+        LinkTestHost host(LinkProfile::options(), radio.get());
+        QSignalSpy done(host.session, &LinkSession::readCompleted);
+        host.read->click();
+        TestClock::advance(30000);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(imageBytes(OptionBase / 16, OptionBlocks * 4), data);
+        const auto frames = radio->frameBytes();
+        QCOMPARE(countFrames(frames, Handshake), 2);
+        // The refused block got no Ack: the first attempt ends at its request.
+        const int retry = int(frames.lastIndexOf(Handshake));
+        QCOMPARE(frames.at(retry - 1), Ack + request(OptionBase + 64 * (OptionBlocks - 1)));
+        QCOMPARE(frames.mid(retry), readFrames(OptionBase, OptionBlocks));
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestAdapterFaults)
+#include "tst_adapterfaults.moc"
