@@ -94,7 +94,7 @@ private slots:
         auto *startup = new StartupIdentify(&owner);
         QSignalSpy identified(startup, &StartupIdentify::identified);
         startup->RestartIdentify();
-        QTRY_COMPARE_WITH_TIMEOUT(radio->frameBytes().size(), 1, 5000);  // its opening command
+        QTRY_COMPARE_WITH_TIMEOUT(radio->requestCount(), 1, 5000);  // its opening command is out
         QVERIFY(startup->controls().MSC->portOpen());
         LinkTestHost host(LinkProfile::twoTone(), nullptr, true);
         QSignalSpy done(host.session, &LinkSession::readCompleted);
