@@ -195,9 +195,10 @@ private slots:
         QTest::keyClick(box, Qt::Key_End);
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8("中"), Qt::NoModifier);
         QCOMPARE(box->text(), before);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
-        QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
-        QCOMPARE(MsgBoxRecorder::boxes().first().text,
+        // Typed, it goes with a note under the box, which keeps the focus.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+        QVERIFY(MsgBoxRecorder::boxes().isEmpty());
+        QCOMPARE(box->typingNote(),
                  QStringLiteral("The password takes single-byte characters only (letters, digits, blank and signs) ."));
         QTest::keyClicks(box, QStringLiteral("a"));
         QCOMPARE(box->text(), before + QLatin1Char('a'));

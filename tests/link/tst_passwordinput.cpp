@@ -116,8 +116,11 @@ private slots:
             "The password takes single-byte characters only (letters, digits, blank and signs) .");
         for (const QString &typed : {QString::fromUtf8("中"), QString::fromUtf8("é")})  // the first has no one-byte code
             QTest::sendKeyEvent(QTest::Click, old, Qt::Key_unknown, typed, Qt::NoModifier);
+        // The refused key goes with a note under the box; the key behind it lands.
         QCOMPARE(old->text(), QString::fromUtf8("12345é"));
-        QCOMPARE(boxTexts(), QStringList{words});
+        QCOMPARE(old->typingNote(), words);
+        QCOMPARE(QApplication::focusWidget(), old);
+        QVERIFY(boxTexts().isEmpty());
 
         TextBox *n1 = w->Text_New_Password_1;
         QVERIFY(clickWhereSeen(n1));
@@ -125,7 +128,7 @@ private slots:
         QApplication::clipboard()->setText(QString::fromUtf8("ab中cdefgh"));
         QTest::keyClick(n1, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(n1->text(), QString());
-        QCOMPARE(boxTexts(), (QStringList{words, words}));
+        QCOMPARE(boxTexts(), QStringList{words});
         QApplication::clipboard()->setText(QStringLiteral("abcdefgh"));
         QTest::keyClick(n1, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(n1->text(), QStringLiteral("abcdef"));

@@ -558,7 +558,7 @@ void TstOptionPanel::codeBoxes_data()
     QTest::newRow("ANI 123") << "Text_ANI" << "123" << 237 << padded({1, 2, 3}, 0xFF);
     QTest::newRow("begin signs") << "Text_PttId_Begin" << "*0#D" << 238 << padded({11, 10, 12, 0}, 0xFF);
     QTest::newRow("end a1") << "Text_PttId_End" << "a1" << 239 << padded({13, 1}, 0xFF);
-    QTest::newRow("inner blank") << "Text_PttId_End" << "1 2" << 239 << padded({1, 0xFF, 2}, 0xFF);
+    QTest::newRow("a blank inside dropped as typed") << "Text_PttId_End" << "1 2" << 239 << padded({1, 2}, 0xFF);
     QTest::newRow("emptied") << "Text_PttId_Begin" << "" << 238 << Bytes(16, 0xFF);
 }
 

@@ -247,13 +247,17 @@ private slots:
         QTest::addColumn<Bytes>("stored");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("warned");
-        QTest::newRow("1000") << "1000" << Bytes{0xE8, 0x03} << "1000.0" << false;
-        QTest::newRow("3000") << "3000" << Bytes{0xB8, 0x0B} << "3000.0" << false;
-        QTest::newRow("2999.5 rounds up") << "2999.5" << Bytes{0xB8, 0x0B} << "3000.0" << false;
-        QTest::newRow("letters refused") << "1e2x00" << Bytes{0xB0, 0x04} << "1200.0" << false;
-        QTest::newRow("299.9") << "299.9" << Bytes{0, 0} << "" << true;
-        QTest::newRow("3000.2") << "3000.2" << Bytes{0, 0} << "" << true;
-        QTest::newRow("emptied") << "" << Bytes{0, 0} << "" << false;
+        QTest::addColumn<bool>("withReturn");  // the edit ends with Return, else a click
+        QTest::newRow("1000") << "1000" << Bytes{0xE8, 0x03} << "1000.0" << false << false;
+        QTest::newRow("3000") << "3000" << Bytes{0xB8, 0x0B} << "3000.0" << false << false;
+        QTest::newRow("2999.5 rounds up") << "2999.5" << Bytes{0xB8, 0x0B} << "3000.0" << false << false;
+        QTest::newRow("letters refused") << "1e2x00" << Bytes{0xB0, 0x04} << "1200.0" << false << false;
+        QTest::newRow("299.9") << "299.9" << Bytes{0, 0} << "" << true << false;
+        QTest::newRow("3000.2") << "3000.2" << Bytes{0, 0} << "" << true << false;
+        QTest::newRow("emptied") << "" << Bytes{0, 0} << "" << false << false;
+        // Return commits at once: the cell shows the tone before it is left.
+        QTest::newRow("1000, Return") << "1000" << Bytes{0xE8, 0x03} << "1000.0" << false << true;
+        QTest::newRow("299.9, Return") << "299.9" << Bytes{0, 0} << "" << true << true;
     }
     void encodeTones()
     {
@@ -261,6 +265,7 @@ private slots:
         QFETCH(Bytes, stored);
         QFETCH(QString, shown);
         QFETCH(bool, warned);
+        QFETCH(bool, withReturn);
         TwoToneEditorWindow *w = loadShown();
         const Bytes second = bytes(First + 2, 8, 2);
         QVERIFY(clickCell(encodeGrid(w), 3, 1));
@@ -268,6 +273,12 @@ private slots:
         QCOMPARE(w->controls.Text_Encode->text(), QStringLiteral("1540.0"));
         typeTone(w, typed);
         QTest::keyClick(w->controls.Text_Encode, Qt::Key_Backspace);  // does nothing
+        if (withReturn) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(encodeGrid(w)->textMatrix(3, 1), shown);
+            QCOMPARE(bytes(First + 2, 0, 2), stored);
+            QTRY_COMPARE(QApplication::focusWidget(), encodeGrid(w));
+        }
         QVERIFY(clickCell(encodeGrid(w), 9, 2));
         QCOMPARE(bytes(First + 2, 0, 2), stored);
         QCOMPARE(bytes(First + 2, 8, 2), second);
