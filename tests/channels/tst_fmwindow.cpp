@@ -295,22 +295,24 @@ private slots:
 
     // ------------------------------------------------ the shown window
 
-    void typingAFrequencyAndReturnLeavesTheFocusInTheGrid()
+    void typingAFrequencyAndReturnCommitsItAndLeavesTheFocusInTheGrid()
     {
         FmEditorWindow *w = loadShown();
         QVERIFY(clickCell(w, 3, ColFrequency));
         QVERIFY(w->Text_Edit->isVisible());
         QCOMPARE(w->focusWidget(), w->Text_Edit);
         QTRY_COMPARE(QApplication::focusWidget(), w->Text_Edit);
-        QTest::keyClicks(w->Text_Edit, QStringLiteral("99.5"));
+        QTest::keyClicks(w->Text_Edit, QStringLiteral(" 099.5"));
         QTest::keyClick(w->Text_Edit, Qt::Key_Return);
         QCOMPARE(w->focusWidget(), w->MSF_Chann);
+        // Return commits as leaving the cell does: the cell shows it at once.
+        QCOMPARE(record(2), (Bytes{0, 9, 9, 5, 0, 0, 0, 0, F, F, F, F, F, F, F, F}));
+        QCOMPARE(w->MSF_Chann->textMatrix(3, ColFrequency), QStringLiteral("99.50000"));
         // No key in the grid starts a transfer.
         QTest::keyClick(w->MSF_Chann, Qt::Key_Space);
         QTest::keyClick(w->MSF_Chann, Qt::Key_Return);
         QVERIFY(!w->transferBusy());
         QVERIFY(radio->frames().isEmpty());
-        // Leaving the cell commits it.
         QVERIFY(clickCell(w, 5, ColNumber));
         QCOMPARE(record(2), (Bytes{0, 9, 9, 5, 0, 0, 0, 0, F, F, F, F, F, F, F, F}));
         QCOMPARE(w->MSF_Chann->textMatrix(3, ColFrequency), QStringLiteral("99.50000"));
