@@ -31,12 +31,12 @@ AdjustFileStatus ParseAdjustFile(const QByteArray &contents, AdjustGrid &grid)
     return ParseNumberFileInto(contents, AdjustFileNumbers, grid, ByteRowsSink<AdjustGrid>);
 }
 
-AdjustFileStatus ReadAdjustFile(const QString &path, AdjustGrid &grid)
+AdjustFileStatus ReadAdjustFile(const LocalPath &path, AdjustGrid &grid)
 {
     return LoadNumberFileInto(path, AdjustFileNumbers, grid, ByteRowsSink<AdjustGrid>);
 }
 
-AdjustFileStatus WriteAdjustFile(const QString &path, const AdjustGrid &grid)
+AdjustFileStatus WriteAdjustFile(const LocalPath &path, const AdjustGrid &grid)
 {
     return SaveNumberFile(path, AdjustFileBytes(grid));
 }

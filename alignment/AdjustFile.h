@@ -3,7 +3,8 @@
 // lines of 16 numbers in the number-file form (print form, one blank after
 // each, CR LF after each line). A load checks the whole file before it
 // touches the block: 512 whole numbers from 0 to 255, in any arrangement of
-// lines, blanks and commas, anything after the 512th ignored. A save goes
+// lines, blanks and commas, and after the 512th nothing but blanks and line
+// breaks (a damaged or foreign file is refused with its line). A save goes
 // through a temporary file that replaces the target only when complete.
 #include "alignment/AdjustLayout.h"
 #include "platform/Language.h"
@@ -24,8 +25,8 @@ QByteArray AdjustFileBytes(const AdjustGrid &grid);
 // Rows 0-31, columns 0-15 of grid from the file's contents, only when all of
 // it is sound; on a fault grid is left exactly as it was.
 AdjustFileStatus ParseAdjustFile(const QByteArray &contents, AdjustGrid &grid);
-AdjustFileStatus ReadAdjustFile(const QString &path, AdjustGrid &grid);
-AdjustFileStatus WriteAdjustFile(const QString &path, const AdjustGrid &grid);
+AdjustFileStatus ReadAdjustFile(const LocalPath &path, AdjustGrid &grid);
+AdjustFileStatus WriteAdjustFile(const LocalPath &path, const AdjustGrid &grid);
 
 // The boxes after a load and a save, and what went wrong, in the current
 // language (title PromptTitleCap, exclamation icon).

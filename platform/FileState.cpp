@@ -1,19 +1,19 @@
 #include "platform/FileState.h"
 
-QString FilePath;
+LocalPath FilePath;
 qint16 AdjustFileRequestOpen = 0;
 qint16 AdjustFileRequestSave = 0;
 qint16 FileRequestOpen = 0;
 qint16 FileRequestSave = 0;
 
-QString JoinFilePath(const QString &folder, const QString &name)
+LocalPath JoinFilePath(const LocalPath &folder, const LocalPath &name)
 {
-    return folder + QLatin1Char('/') + name;
+    return folder.joined(name.bytes());
 }
 
 void resetFileState()
 {
-    FilePath.clear();
+    FilePath = LocalPath();
     AdjustFileRequestOpen = 0;
     AdjustFileRequestSave = 0;
     FileRequestOpen = 0;

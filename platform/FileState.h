@@ -3,11 +3,13 @@
 // the request flags that hand a chosen path to the editors that poll them.
 // Flags are 0 when idle and -1 when raised; the polling window lowers a flag
 // before it acts on it.
-#include <QString>
+#include "platform/LocalPath.h"
+
 #include <QtGlobal>
 
-// Folder shown in the dialog, "/", accepted name; empty at start.
-extern QString FilePath;
+// Folder shown in the dialog, "/", accepted name, by their bytes; empty at
+// start.
+extern LocalPath FilePath;
 // Polled by the alignment editor (".adj" load and save).
 extern qint16 AdjustFileRequestOpen;
 extern qint16 AdjustFileRequestSave;
@@ -17,7 +19,7 @@ extern qint16 FileRequestSave;
 
 // The path a dialog hands on: the folder, "/", the name. The "/" is always
 // inserted, even after a folder that already ends in a separator.
-QString JoinFilePath(const QString &folder, const QString &name);
+LocalPath JoinFilePath(const LocalPath &folder, const LocalPath &name);
 
 // Back to program start: empty path, every flag 0. Tests call it.
 void resetFileState();

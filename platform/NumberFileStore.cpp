@@ -2,7 +2,6 @@
 
 #include "platform/NumberFile.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -21,6 +20,7 @@ constexpr BiText TrailingText{"Line %1 of the file holds more after the complete
                               "the file is damaged or of another kind.",
                               "文件第 %1 行在完整内容之后还有多余的内容，文件已损坏或不是本类文件。"};
 constexpr BiText CannotWriteText{"Cannot write the file %1 (%2).", "无法写入文件 %1（%2）。"};
+constexpr BiText FolderRefusedText{"the folder %1 may not be written to", "文件夹 %1 不允许写入"};
 constexpr BiText NotConfirmedText{"The disk did not confirm that the file %1 is stored (%2); save it again.",
                                   "磁盘未确认文件 %1 已保存（%2），请再保存一次。"};
 
@@ -36,18 +36,18 @@ FileFailureReason notPlainFileReason(const struct stat &info)
     return S_ISDIR(info.st_mode) ? FileFailureReason::IsAFolder : FileFailureReason::NotAPlainFile;
 }
 
-NumberFileStatus failure(NumberFileFault fault, const QString &path, FileFailureReason reason, int code)
+NumberFileStatus failure(NumberFileFault fault, const LocalPath &path, FileFailureReason reason, int code)
 {
     NumberFileStatus status;
     status.fault = fault;
-    status.path = path;
+    status.path = path.shown();
     status.reason = reason;
     status.systemCode = code;
     return status;
 }
 
 // A system call failed with `code`.
-NumberFileStatus systemFailure(NumberFileFault fault, const QString &path, int code)
+NumberFileStatus systemFailure(NumberFileFault fault, const LocalPath &path, int code)
 {
     return failure(fault, path, FileFailureReasonOf(code), code);
 }
@@ -152,55 +152,90 @@ bool cannotSync(int code)
     return code == EINVAL || code == EROFS || code == ENOTSUP || code == EOPNOTSUPP || code == EBADF;
 }
 
-// Puts the folder's names on the disk, so that a rename into it survives a
-// crash. 0 when done, and when the folder cannot be synced at all (one the
-// user may not read cannot be opened for it; a disk that does not sync
-// folders): then nothing more can be done. Otherwise the error code.
-int syncFolder(const QByteArray &folder)
+// The folder of a save, opened once: the temporary file is made, renamed and
+// removed in it by its descriptor, so whatever becomes of its path meanwhile
+// (the folder renamed or moved), the temporary never stays behind. A folder
+// the user may write but not read is held without reading rights; it cannot
+// be synced then, and nothing more can be done about that.
+class SaveFolder
 {
-    const int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == EACCES || errno == EPERM ? 0 : errno;
-    int code = 0;
-    if (::fsync(fd) != 0 && !cannotSync(errno))
-        code = errno;
-    ::close(fd);
-    return code;
-}
+public:
+    explicit SaveFolder(const QByteArray &folder)
+    {
+        const char *name = folder.isEmpty() ? "." : folder.constData();
+        m_fd = ::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0 && (errno == EACCES || errno == EPERM)) {
+            m_fd = ::open(name, O_PATH | O_CLOEXEC);
+            struct stat info {};
+            if (m_fd >= 0 && (::fstat(m_fd, &info) != 0 || !S_ISDIR(info.st_mode))) {
+                ::close(m_fd);
+                m_fd = -1;
+                errno = ENOTDIR;
+            }
+        }
+        m_code = m_fd < 0 ? errno : 0;
+    }
+    ~SaveFolder()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SaveFolder(const SaveFolder &) = delete;
+    SaveFolder &operator=(const SaveFolder &) = delete;
+
+    // The error code of its opening; 0 when it is open.
+    int code() const { return m_code; }
+    int fd() const { return m_fd; }
+    // Puts the folder's names on the disk, so that a rename into it
+    // survives a crash: 0 when done or when the folder cannot be synced at
+    // all (a disk that does not sync folders, a folder held without reading
+    // rights); otherwise the error code.
+    int sync() const { return ::fsync(m_fd) != 0 && !cannotSync(errno) ? errno : 0; }
+
+private:
+    int m_fd = -1;
+    int m_code = 0;
+};
 
 struct Replacement {
     int code = 0;  // of the step that failed; 0 when all went
     FileFailureReason reason = FileFailureReason::Other;
     bool replaced = false;  // the target holds the new content
+    QByteArray refusingFolder;  // FolderNotWritable: the folder that refused
 };
 
 Replacement failedStep(int code)
 {
-    return {code, FileFailureReasonOf(code), false};
+    return {code, FileFailureReasonOf(code), false, {}};
 }
 
 // Writes `bytes` to a new temporary file in the folder of `target` and
 // renames it over `target` once all of it is on the disk, then syncs the
-// folder. The temporary's name is short whatever the target's, so only the
-// target's own name can be too long. `old` is the existing file's state (it
-// keeps its permissions, owner and group), or null for a new file (the usual
-// permissions, less the user's mask). A failure before the rename removes
-// the temporary.
+// folder; all of it in the folder opened once. The temporary's name is
+// short whatever the target's, so only the target's own name can be too
+// long. `old` is the existing file's state (it keeps its permissions, owner
+// and group), or null for a new file (the usual permissions, less the
+// user's mask). A failure before the rename removes the temporary.
 Replacement replaceThroughTemporary(const QByteArray &target, const QByteArray &bytes, const struct stat *old)
 {
-    const QByteArray folder = folderOf(target);
+    const QByteArray folderName = folderOf(target);
+    const QByteArray name = target.mid(folderName.size());
+    const SaveFolder folder(folderName);
+    if (folder.code() != 0)
+        return failedStep(folder.code());
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = folder + ".~save-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old ? 0600 : 0666);
+        temporary = ".~save-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::openat(folder.fd(), temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                      old ? 0600 : 0666);
         if (fd >= 0 || (errno == EEXIST && attempt < 100))
             continue;
         // No new file may be made beside the target: the folder refuses it,
         // whatever the target itself allows.
         const int code = errno;
         if (code == EACCES || code == EPERM)
-            return {code, FileFailureReason::FolderNotWritable, false};
+            return {code, FileFailureReason::FolderNotWritable, false, folderName.isEmpty() ? "." : folderName};
         return failedStep(code);
     }
     int code = 0;
@@ -217,15 +252,26 @@ Replacement replaceThroughTemporary(const QByteArray &target, const QByteArray &
         code = errno;
     if (::close(fd) != 0 && code == 0 && errno != EINTR)
         code = errno;
-    if (code == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+    if (code == 0 && ::renameat(folder.fd(), temporary.constData(), folder.fd(), name.constData()) != 0)
         code = errno;
     if (code != 0) {
-        ::unlink(temporary.constData());
+        ::unlinkat(folder.fd(), temporary.constData(), 0);
         return failedStep(code);
     }
-    Replacement done = failedStep(syncFolder(folder));
+    Replacement done = failedStep(folder.sync());
     done.replaced = true;
     return done;
+}
+
+// The folder as a person reads it: its real path where it has one.
+QString shownFolder(const QByteArray &folder)
+{
+    char *real = ::realpath(folder.constData(), nullptr);
+    if (!real)
+        return ShownFileName(folder);
+    const QString shown = ShownFileName(QByteArray(real));
+    ::free(real);
+    return shown;
 }
 } // namespace
 
@@ -260,9 +306,9 @@ NumberFileStatus ParseNumberFile(const QByteArray &contents, int count, const Nu
     return ReadNumbers(reader, count, take);
 }
 
-NumberFileStatus LoadNumberFile(const QString &path, int count, const NumberFileSink &take)
+NumberFileStatus LoadNumberFile(const LocalPath &path, int count, const NumberFileSink &take)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray &name = path.bytes();
     struct stat info {};
     if (::stat(name.constData(), &info) != 0)
         return systemFailure(NumberFileFault::CannotOpen, path, errno);
@@ -276,13 +322,13 @@ NumberFileStatus LoadNumberFile(const QString &path, int count, const NumberFile
     NumberFileStatus status = ReadNumbers(reader, count, take);
     if (reader.error() == NumberFileReader::Error::ReadFailed)
         status = systemFailure(NumberFileFault::CannotOpen, path, file.code());
-    status.path = path;
+    status.path = path.shown();
     return status;
 }
 
-NumberFileStatus SaveNumberFile(const QString &path, const QByteArray &bytes)
+NumberFileStatus SaveNumberFile(const LocalPath &path, const QByteArray &bytes)
 {
-    QByteArray target = QFile::encodeName(path);
+    QByteArray target = path.bytes();
     struct stat info {};
     const bool existing = ::stat(target.constData(), &info) == 0;
     if (!existing && errno != ENOENT)
@@ -316,7 +362,9 @@ NumberFileStatus SaveNumberFile(const QString &path, const QByteArray &bytes)
     NumberFileStatus status;
     if (replacement.code != 0)
         status = failure(NumberFileFault::CannotWrite, path, replacement.reason, replacement.code);
-    status.path = path;
+    if (!replacement.refusingFolder.isEmpty())
+        status.folder = shownFolder(replacement.refusingFolder);
+    status.path = path.shown();
     status.existed = existing;
     status.replaced = replacement.code != 0 && replacement.replaced;
     return status;
@@ -340,7 +388,9 @@ QString NumberFileFaultText(const NumberFileStatus &status, const BiText &tooSho
     case NumberFileFault::CannotWrite:
         return (status.replaced ? NotConfirmedText : CannotWriteText)
             .text()
-            .arg(status.path, FileFailureText(status.reason, status.systemCode));
+            .arg(status.path, status.reason == FileFailureReason::FolderNotWritable && !status.folder.isEmpty()
+                                  ? FolderRefusedText.text().arg(status.folder)
+                                  : FileFailureText(status.reason, status.systemCode));
     }
     return {};
 }

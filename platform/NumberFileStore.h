@@ -7,6 +7,7 @@
 // chosen language, for what went wrong.
 #include "platform/FileFailureReason.h"
 #include "platform/Language.h"
+#include "platform/LocalPath.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,7 +31,9 @@ struct NumberFileStatus {
     qint64 value = 0;     // the offending number (ValueOutOfRange)
     FileFailureReason reason = FileFailureReason::Other;  // why it could not be opened or written
     int systemCode = 0;   // the system's error code (errno) of that failure; 0 when none
-    QString path;         // the file concerned
+    QString path;         // the file concerned, as a person reads it
+    QString folder;       // FolderNotWritable: the folder that refused (a link's
+                          // target folder), as a person reads it
     bool existed = false;   // a save: a plain file stood at the path before it
     bool replaced = false;  // a failed save: the new content is in the file all the
                             // same, but the disk did not confirm that it is stored
@@ -63,7 +66,7 @@ NumberFileStatus ParseNumberFile(const QByteArray &contents, int count, const Nu
 // The same from the file at `path`, read a piece at a time. Only a plain
 // file is opened (a pipe would block for ever, a device never end). A failure
 // to open or read keeps the system's error code and its reason.
-NumberFileStatus LoadNumberFile(const QString &path, int count, const NumberFileSink &take);
+NumberFileStatus LoadNumberFile(const LocalPath &path, int count, const NumberFileSink &take);
 
 // The same into a grid, whole or not at all: the numbers go through the sink
 // `sinkInto(copy)` makes on a copy of `grid`, and the copy replaces `grid`
@@ -78,7 +81,7 @@ NumberFileStatus ParseNumberFileInto(const QByteArray &contents, int count, Grid
     return status;
 }
 template <typename Grid, typename MakeSink>
-NumberFileStatus LoadNumberFileInto(const QString &path, int count, Grid &grid, MakeSink sinkInto)
+NumberFileStatus LoadNumberFileInto(const LocalPath &path, int count, Grid &grid, MakeSink sinkInto)
 {
     Grid staged = grid;
     const NumberFileStatus status = LoadNumberFile(path, count, sinkInto(staged));
@@ -87,18 +90,22 @@ NumberFileStatus LoadNumberFileInto(const QString &path, int count, Grid &grid, 
     return status;
 }
 
-// Writes `bytes` to `path` through a temporary file beside it that replaces
-// the target only once everything was written, then syncs the folder so that
-// the new name survives a crash: a failed save leaves an existing file as it
-// was and no temporary behind, and keeps the error code of the step that
-// failed and its reason. The file is replaced, not written over: a hard link
+// Writes `bytes` to `path` (by its bytes: the one name given, never another)
+// through a temporary file beside it that replaces the target only once
+// everything was written, then syncs the folder so that the new name
+// survives a crash. The folder is opened once and the temporary made,
+// renamed and removed in it, so it never stays behind, even when the
+// folder is renamed meanwhile. A failed save leaves an existing file as it
+// was, and keeps the error code of the step that failed and its reason; a
+// folder that refuses the temporary is named (through a link, the folder of
+// the file the link names). The file is replaced, not written over: a hard link
 // to it keeps the old content. An existing file keeps its permissions, its
 // group and its owner as far as the user may give them (a save never fails
 // only for that); a symbolic link keeps pointing at the file it names, which
 // is the one replaced, or made when the link names no file yet. When only
 // the folder's sync fails the new content is in place: the save is reported
 // as failed with `replaced` set, since the disk did not confirm it.
-NumberFileStatus SaveNumberFile(const QString &path, const QByteArray &bytes);
+NumberFileStatus SaveNumberFile(const LocalPath &path, const QByteArray &bytes);
 
 // What went wrong, in the current language; `tooShort` is the kind's own
 // text for a file that ends early (%1: the line).

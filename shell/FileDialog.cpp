@@ -7,7 +7,6 @@
 #include "platform/FileState.h"
 #include "shell/ImageFile.h"
 
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,9 +14,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <sys/stat.h>
+
 namespace {
 constexpr BiText FolderUnreadable{"The folder %1 cannot be read.", "无法读取文件夹 %1 ！"};
 constexpr BiText DriveUnreadable{"The drive %1 cannot be read.", "无法读取驱动器 %1 ！"};
+constexpr BiText ReplaceQuestion{"The file %1 already exists. Replace it?", "文件 %1 已存在，是否替换？"};
 }
 
 FileDialog::FileDialog(FileDialogRole role, QWidget *parent) : Form(parent), m_role(role)
@@ -60,12 +62,13 @@ FileDialog::FileDialog(FileDialogRole role, QWidget *parent) : Form(parent), m_r
     // A change of drive, like the list's own change event: choosing the drive
     // already shown again leaves the folder where it is.
     connect(m_drive, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
-    connect(m_folders, &FolderList::folderRequested, this, &FileDialog::showFolder);
+    connect(m_folders, &FolderList::folderRequested, this,
+            [this](const QByteArray &folder) { showFolder(LocalPath::fromBytes(folder)); });
     connect(m_files, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { File1_Click(item->text()); });
+            [this](QListWidgetItem *item) { File1_Click(m_files->row(item)); });
     connect(m_files, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
         if (item)  // moving through the list with the keys
-            File1_Click(item->text());
+            File1_Click(m_files->row(item));
     });
     connect(m_enter, &QPushButton::clicked, this, [this] { Command_enter_Click(); });
     connect(m_close, &QPushButton::clicked, this, [this] { Command_close_Click(); });
@@ -81,11 +84,8 @@ void FileDialog::formLoad()
     m_close->setText(CancelText);
 
     // Every load starts afresh in the current folder.
-    QString start = QDir::currentPath();
-    if (!m_folders->setPath(start)) {
-        start = QDir::rootPath();
-        m_folders->setPath(start);
-    }
+    if (!m_folders->setPath(CurrentFolder()))
+        m_folders->setPath(LocalPath::fromBytes("/"));
     m_drive->fill(m_folders->path());
     m_driveShown = m_drive->drive();
     Dir1_Change();
@@ -94,13 +94,18 @@ void FileDialog::formLoad()
 
 QString FileDialog::folderShown() const
 {
+    return m_folders->path().shown();
+}
+
+const LocalPath &FileDialog::folderPath() const
+{
     return m_folders->path();
 }
 
-bool FileDialog::showFolder(const QString &folder)
+bool FileDialog::showFolder(const LocalPath &folder)
 {
     if (!m_folders->setPath(folder)) {
-        MsgBox(FolderUnreadable.text().arg(folder), MsgIcon::Exclamation, PromptTitle);
+        MsgBox(FolderUnreadable.text().arg(folder.shown()), MsgIcon::Exclamation, PromptTitle);
         return false;
     }
     Dir1_Change();
@@ -130,12 +135,17 @@ bool FileDialog::Drive1_Change()
 
 void FileDialog::Dir1_Change()
 {
+    m_pickedName.clear();  // a pick of another folder's list
+    m_pickedShown.clear();
     m_files->setPath(m_folders->path());
 }
 
-void FileDialog::File1_Click(const QString &name)
+void FileDialog::File1_Click(int row)
 {
-    m_name->setText(name);
+    const FolderEntry picked = m_files->entry(row);
+    m_pickedName = picked.name;
+    m_pickedShown = picked.shown;
+    m_name->setText(picked.shown);
 }
 
 // A key the control with the focus left to the dialog: Return and Enter
@@ -179,13 +189,42 @@ void FileDialog::Command_enter_Click()
     const FileDialogSetup &setup = fileDialogSetup(m_role);
     const std::optional<QString> name = CheckDialogFileName(
         m_name->text(), QLatin1String(setup.suffix), setup.badName, setup.badSuffix);
-    if (name)
-        okAction(*name);
+    if (!name)
+        return;
+    const LocalPath path = folderPath().joined(nameBytes(*name));
+    // What the editors show is what is saved; an edit kept open (with its
+    // warning) keeps the dialog open until the user finished it.
+    if (m_role == FileDialogRole::SaveImage && !EditorWindow::commitAllOpenEdits())
+        return;
+    if (!replaceAgreed(path, *name))
+        return;
+    okAction(path);
 }
 
-void FileDialog::okAction(const QString &name)
+QByteArray FileDialog::nameBytes(const QString &name) const
 {
-    const QString folder = folderShown();
+    if (!m_pickedName.isEmpty() && name == m_pickedShown)
+        return m_pickedName;
+    if (const std::optional<FolderEntry> listed = m_files->entryShownAs(name))
+        return listed->name;
+    return LocalPath(name).bytes();
+}
+
+bool FileDialog::replaceAgreed(const LocalPath &path, const QString &name) const
+{
+    if (!fileDialogSaves(m_role))
+        return true;
+    struct stat info {};
+    if (::stat(path.data(), &info) != 0 || !S_ISREG(info.st_mode))
+        return true;
+    return MsgBox(ReplaceQuestion.text().arg(name), MsgIcon::Question, PromptTitle, MsgButtons::YesNo)
+           == MsgResult::Yes;
+}
+
+void FileDialog::okAction(const LocalPath &path)
+{
+    const LocalPath folder = folderPath();
+    const LocalPath name = LocalPath::fromBytes(path.name());
     switch (m_role) {
     case FileDialogRole::OpenImage:
         // A load or save that failed keeps the dialog open for another try.
@@ -195,27 +234,25 @@ void FileDialog::okAction(const QString &name)
         EditorWindow::discardAllOpenEdits();
         break;
     case FileDialogRole::SaveImage:
-        // What the editors show is what is saved; an edit kept open (with
-        // its warning) keeps the dialog open until the user finished it.
-        if (!EditorWindow::commitAllOpenEdits() || !WriteImageFile(folder, name))
+        if (!WriteImageFile(folder, name))
             return;
         break;
     case FileDialogRole::OpenAdjust:
-        FilePath = JoinFilePath(folder, name);
+        FilePath = path;
         AdjustFileRequestOpen = -1;
         break;
     case FileDialogRole::SaveAdjust:
-        FilePath = JoinFilePath(folder, name);
+        FilePath = path;
         AdjustFileRequestSave = -1;
         break;
     case FileDialogRole::OpenMenu:
     case FileDialogRole::OpenSignal:
-        FilePath = JoinFilePath(folder, name);
+        FilePath = path;
         FileRequestOpen = -1;
         break;
     case FileDialogRole::SaveMenu:
     case FileDialogRole::SaveSignal:
-        FilePath = JoinFilePath(folder, name);
+        FilePath = path;
         FileRequestSave = -1;
         break;
     }

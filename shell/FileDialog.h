@@ -4,6 +4,7 @@
 // decides the file kind, the texts and what OK does with an accepted name.
 // Return confirms (as OK) and Escape cancels (as Cancel) wherever the focus
 // stands in it; in the folder list Return opens the folder.
+#include "platform/LocalPath.h"
 #include "platform/Windows.h"
 #include "shell/FileDialogRoles.h"
 
@@ -21,11 +22,12 @@ public:
     explicit FileDialog(FileDialogRole role, QWidget *parent = nullptr);
 
     FileDialogRole role() const { return m_role; }
-    // The folder the folder list shows.
+    // The folder the folder list shows, as shown, and by its bytes.
     QString folderShown() const;
+    const LocalPath &folderPath() const;
     // Moves the folder list (and with it the file list) to folder; leaves
     // both where they were and shows a box when it cannot be read.
-    bool showFolder(const QString &folder);
+    bool showFolder(const LocalPath &folder);
     // Moves to the root of a drive, as choosing it in the drive list does.
     bool chooseDrive(const QString &root);
 
@@ -34,7 +36,7 @@ public:
     // The handlers of the buttons and the file list.
     void Command_enter_Click();
     void Command_close_Click();
-    void File1_Click(const QString &name);
+    void File1_Click(int row);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -42,7 +44,13 @@ protected:
 private:
     bool Drive1_Change();
     void Dir1_Change();
-    void okAction(const QString &name);
+    // The bytes of the accepted name: the file picked in the list when the
+    // name box still shows it, a listed file shown by the same text, else
+    // the text typed.
+    QByteArray nameBytes(const QString &name) const;
+    // A save onto an existing file asks first; false when the user keeps it.
+    bool replaceAgreed(const LocalPath &path, const QString &name) const;
+    void okAction(const LocalPath &path);
 
     FileDialogRole m_role;
     QString m_driveShown;
@@ -54,6 +62,9 @@ private:
     QLineEdit *m_name;
     QPushButton *m_enter;
     QPushButton *m_close;
+    // The file last picked in the list: its name's bytes and its text.
+    QByteArray m_pickedName;
+    QString m_pickedShown;
 };
 
 // A new dialog window of the given role, for the window table.

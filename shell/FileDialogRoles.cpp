@@ -58,3 +58,16 @@ QString fileDialogPattern(FileDialogRole role)
 {
     return QLatin1Char('*') + QLatin1String(fileDialogSetup(role).suffix);
 }
+
+bool fileDialogSaves(FileDialogRole role)
+{
+    switch (role) {
+    case FileDialogRole::SaveImage:
+    case FileDialogRole::SaveAdjust:
+    case FileDialogRole::SaveMenu:
+    case FileDialogRole::SaveSignal:
+        return true;
+    default:
+        return false;
+    }
+}

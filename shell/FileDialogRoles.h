@@ -30,6 +30,10 @@ struct FileDialogSetup {
 inline constexpr int FileDialogRoleCount = 8;
 const FileDialogSetup &fileDialogSetup(FileDialogRole role);
 
+// True for the four windows that save: a save onto an existing file asks
+// before it replaces it.
+bool fileDialogSaves(FileDialogRole role);
+
 // The list pattern and the initial name text: "*" and the suffix.
 QString fileDialogPattern(FileDialogRole role);
 

@@ -57,12 +57,12 @@ ImageFileStatus ParseImageFile(const QByteArray &contents, ImageGrid &image)
     return ParseNumberFileInto(contents, ImageFileNumbers, image, imageCells);
 }
 
-ImageFileStatus LoadImageFile(const QString &path, ImageGrid &image)
+ImageFileStatus LoadImageFile(const LocalPath &path, ImageGrid &image)
 {
     return LoadNumberFileInto(path, ImageFileNumbers, image, imageCells);
 }
 
-ImageFileStatus SaveImageFile(const QString &path, const ImageGrid &image)
+ImageFileStatus SaveImageFile(const LocalPath &path, const ImageGrid &image)
 {
     return SaveNumberFile(path, ImageFileBytes(image));
 }
@@ -72,7 +72,7 @@ QString ImageFileFaultText(const ImageFileStatus &status)
     return NumberFileFaultText(status, TooShortText);
 }
 
-bool WriteImageFile(const QString &folder, const QString &name)
+bool WriteImageFile(const LocalPath &folder, const LocalPath &name)
 {
     FilePath = JoinFilePath(folder, name);
     AdjustFileRequestSave = 0;
@@ -85,7 +85,7 @@ bool WriteImageFile(const QString &folder, const QString &name)
     return true;
 }
 
-bool ReadImageFile(const QString &folder, const QString &name)
+bool ReadImageFile(const LocalPath &folder, const LocalPath &name)
 {
     // Loading while the radio is being read or written would mix two images.
     if (LinkSession::anyExchangeRunning()) {

@@ -27,12 +27,12 @@ QByteArray ImageFileBytes(const ImageGrid &image);
 // the last row's numbers only blanks and line breaks may follow: anything
 // else means a damaged or foreign file.
 ImageFileStatus ParseImageFile(const QByteArray &contents, ImageGrid &image);
-ImageFileStatus LoadImageFile(const QString &path, ImageGrid &image);
+ImageFileStatus LoadImageFile(const LocalPath &path, ImageGrid &image);
 
 // Writes the image to path through a temporary file beside it that replaces
 // the target only once everything was written; a failed save leaves an
 // existing file as it was and names the system's reason.
-ImageFileStatus SaveImageFile(const QString &path, const ImageGrid &image);
+ImageFileStatus SaveImageFile(const LocalPath &path, const ImageGrid &image);
 
 // What went wrong, in the current language, for the failure box; the reason
 // a file could not be opened or written in the current language too when it
@@ -42,11 +42,11 @@ QString ImageFileFaultText(const ImageFileStatus &status);
 // The save dialog's OK action: FilePath := folder "/" name, drops a waiting
 // alignment save request, saves MemoryImage and reports the outcome in a box.
 // True when the file was saved.
-bool WriteImageFile(const QString &folder, const QString &name);
+bool WriteImageFile(const LocalPath &folder, const LocalPath &name);
 
 // The open dialog's OK action: refuses with the busy box while an exchange
 // with the radio runs; otherwise FilePath := folder "/" name, drops a waiting
 // alignment load request, replaces MemoryImage from the file when the whole
 // file is sound and reports the outcome in a box. True when the image was
 // replaced.
-bool ReadImageFile(const QString &folder, const QString &name);
+bool ReadImageFile(const LocalPath &folder, const LocalPath &name);

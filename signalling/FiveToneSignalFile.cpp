@@ -9,9 +9,9 @@
 #include "signalling/FiveToneTexts.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 
 #include <cmath>
+#include <sys/stat.h>
 
 namespace {
 // A list position as the file keeps it: 255 for no position.
@@ -149,12 +149,12 @@ SignalFileStatus ParseSignalFile(const QByteArray &contents, SignalGrid &file)
     return ParseNumberFileInto(contents, SignalFileRows * 16, file, ByteRowsSink<SignalGrid>);
 }
 
-SignalFileStatus ReadSignalFile(const QString &path, SignalGrid &file)
+SignalFileStatus ReadSignalFile(const LocalPath &path, SignalGrid &file)
 {
     return LoadNumberFileInto(path, SignalFileRows * 16, file, ByteRowsSink<SignalGrid>);
 }
 
-SignalFileStatus WriteSignalFile(const QString &path, const SignalGrid &file)
+SignalFileStatus WriteSignalFile(const LocalPath &path, const SignalGrid &file)
 {
     return SaveNumberFile(path, SignalFileBytes(file));
 }
@@ -164,7 +164,7 @@ QString SignalFileFaultText(const SignalFileStatus &status)
     return NumberFileFaultText(status, FiveToneTexts::TooShort);
 }
 
-SignalFileStatus LoadSignalFileImage(const QString &path)
+SignalFileStatus LoadSignalFileImage(const LocalPath &path)
 {
     SignalGrid file{};
     const SignalFileStatus status = ReadSignalFile(path, file);
@@ -177,10 +177,11 @@ SignalFileStatus LoadSignalFileImage(const QString &path)
     return status;
 }
 
-SignalFileStatus SaveSignalFileImage(const QString &path, const SignalFileSheet &sheet)
+SignalFileStatus SaveSignalFileImage(const LocalPath &path, const SignalFileSheet &sheet)
 {
     SignalGrid file = SignalFileImage;
-    if (QFileInfo(path).isFile())
+    struct stat info {};
+    if (::stat(path.data(), &info) == 0 && S_ISREG(info.st_mode))
         ReadSignalFile(path, file);  // a file that is not sound leaves `file` alone
     PackSignalFile(sheet, file);
     const SignalFileStatus status = WriteSignalFile(path, file);

@@ -69,19 +69,19 @@ QByteArray SignalFileBytes(const SignalGrid &file);
 // nothing but blanks and line breaks follows them. On a fault `file` is left
 // as it was.
 SignalFileStatus ParseSignalFile(const QByteArray &contents, SignalGrid &file);
-SignalFileStatus ReadSignalFile(const QString &path, SignalGrid &file);
+SignalFileStatus ReadSignalFile(const LocalPath &path, SignalGrid &file);
 // Writes through a temporary file beside the target; a failed save leaves an
 // existing file as it was and names the system's reason.
-SignalFileStatus WriteSignalFile(const QString &path, const SignalGrid &file);
+SignalFileStatus WriteSignalFile(const LocalPath &path, const SignalGrid &file);
 // What went wrong, in the current language.
 QString SignalFileFaultText(const SignalFileStatus &status);
 
 // The load: reads and checks the whole file; when sound, SignalFileImage
 // becomes the file and its rows 64..95 replace MemoryImage rows 576..607.
 // On a fault nothing changes.
-SignalFileStatus LoadSignalFileImage(const QString &path);
+SignalFileStatus LoadSignalFileImage(const LocalPath &path);
 // The save: takes an existing sound file into the rows it keeps (rows of a
 // file that is not sound are not taken), packs the sheet over them and
 // writes all 256 rows. SignalFileImage becomes what was written, and stays
 // as it was when the write fails.
-SignalFileStatus SaveSignalFileImage(const QString &path, const SignalFileSheet &sheet);
+SignalFileStatus SaveSignalFileImage(const LocalPath &path, const SignalFileSheet &sheet);

@@ -154,7 +154,7 @@ private slots:
              "磁盘为只读"},
             // The file may be written; the folder refuses the temporary.
             {"folder not writable", FileRefusal::PermissionDenied, FileFailureReason::FolderNotWritable,
-             "the folder may not be written to", "文件夹不允许写入"},
+             "the folder %1 may not be written to", "文件夹 %1 不允许写入"},
         };
         for (const auto &r : refusals)
             for (bool existing : {true, false})
@@ -180,6 +180,9 @@ private slots:
         QCOMPARE(int(status.reason), reason);
         QCOMPARE(status.path, path);
         QCOMPARE(status.existed, existing);
+        // The folder that refused is named.
+        english.replace("%1", dir.path());
+        chinese.replace("%1", dir.path());
         QVERIFY(!status.replaced);
         // Only a file that stood there is said to be left unchanged.
         QCOMPARE(SaveFailureText(status, StoringFailed),
@@ -277,10 +280,12 @@ private slots:
             LanguageFlag = 0;
             QCOMPARE(NumberFileFaultText(status, BiText{"", ""}),
                      (save ? QStringLiteral("Cannot write the file %1 (%2).") : QStringLiteral("Cannot open the file %1 (%2)."))
-                         .arg(path, byFolder ? QStringLiteral("the folder may not be written to") : englishShown));
+                         .arg(path, byFolder ? QStringLiteral("the folder %1 may not be written to").arg(dir.path())
+                                             : englishShown));
             LanguageFlag = -1;
-            const QString chinese = FileFailureText(status.reason, status.systemCode);
-            QVERIFY2(!chinese.isEmpty() && !chinese.contains(latin), qPrintable(chinese));
+            const QString chinese = byFolder ? QStringLiteral("文件夹 %1 不允许写入").arg(dir.path())
+                                             : FileFailureText(status.reason, status.systemCode);
+            QVERIFY2(!FileFailureText(status.reason, status.systemCode).contains(latin), qPrintable(chinese));
             if (english.isEmpty())
                 QCOMPARE(chinese, QStringLiteral("系统错误 %1").arg(code));
             QCOMPARE(NumberFileFaultText(status, BiText{"", ""}),
@@ -338,7 +343,9 @@ private slots:
     // the old file back. When the disk does not confirm it, the new content
     // is in place all the same: the save is not reported as done, and the
     // old file is not said to be kept. A folder that cannot be synced at all
-    // (one the user may not read, a disk without folder syncs) saves.
+    // (one the user may not read, a disk without folder syncs) saves. A
+    // folder that cannot be opened at all refuses the save before anything
+    // is written: the save works in the folder it opened.
     void folderSync_data()
     {
         QTest::addColumn<int>("call");
@@ -346,16 +353,17 @@ private slots:
         QTest::addColumn<bool>("existing");
         QTest::addColumn<QString>("english");  // the reason; empty when saved
         QTest::addColumn<QString>("chinese");
+        QTest::addColumn<bool>("replaced");    // the new content is in the file
         const int sync = int(RefusedCall::SyncFolder);
         const int open = int(RefusedCall::OpenFolder);
         const QString io = QStringLiteral("the disk or device could not be read or written");
         const QString ioZh = QStringLiteral("磁盘或设备读写出错");
-        QTest::newRow("sync fails, over a file") << sync << EIO << true << io << ioZh;
-        QTest::newRow("sync fails, new file") << sync << EIO << false << io << ioZh;
+        QTest::newRow("sync fails, over a file") << sync << EIO << true << io << ioZh << true;
+        QTest::newRow("sync fails, new file") << sync << EIO << false << io << ioZh << true;
         QTest::newRow("folder cannot be opened") << open << EMFILE << true << QStringLiteral("too many files are open")
-                                                 << QStringLiteral("打开的文件太多");
-        QTest::newRow("disk without folder syncs") << sync << EINVAL << true << QString() << QString();
-        QTest::newRow("folder the user may not read") << open << EACCES << true << QString() << QString();
+                                                 << QStringLiteral("打开的文件太多") << false;
+        QTest::newRow("disk without folder syncs") << sync << EINVAL << true << QString() << QString() << true;
+        QTest::newRow("folder the user may not read") << open << EACCES << true << QString() << QString() << true;
     }
     void folderSync()
     {
@@ -364,6 +372,7 @@ private slots:
         QFETCH(bool, existing);
         QFETCH(QString, english);
         QFETCH(QString, chinese);
+        QFETCH(bool, replaced);
         QTemporaryDir dir;
         const QString path = dir.filePath("a.txt");
         if (existing)
@@ -371,15 +380,22 @@ private slots:
         NumberFileStatus status;
         if (!RunWhileCallsRefused(RefusedCall(call), code, [&] { status = SaveNumberFile(path, NewFile); }))
             QSKIP("this system cannot refuse file calls to one thread");
-        QCOMPARE(readAll(path), NewFile);
+        QCOMPARE(readAll(path), replaced ? NewFile : OldFile);
         QCOMPARE(entries(dir.path()), QStringList{"a.txt"});
         if (english.isEmpty()) {
             QVERIFY(status.ok());
             return;
         }
         QCOMPARE(status.fault, NumberFileFault::CannotWrite);
-        QVERIFY(status.replaced);
+        QCOMPARE(status.replaced, replaced);
         QCOMPARE(status.systemCode, code);
+        if (!replaced) {
+            QCOMPARE(SaveFailureText(status, StoringFailed),
+                     QStringLiteral("Storing failed; an existing file is left unchanged.\n"
+                                    "Cannot write the file %1 (%2).")
+                         .arg(path, english));
+            return;
+        }
         QCOMPARE(SaveFailureText(status, StoringFailed),
                  QStringLiteral("Storing failed; the file holds the new content, but it may not be safely on the disk.\n"
                                 "The disk did not confirm that the file %1 is stored (%2); save it again.")
@@ -475,6 +491,117 @@ private slots:
         QCOMPARE(readAll(dir.filePath(link)), NewFile);
         QCOMPARE(entries(dir.filePath("data")), QStringList{"t.txt"});
         QCOMPARE(entries(dir.filePath("links")).size(), chain.size());
+    }
+
+    // A link into a folder that refuses new files (w/link.txt names
+    // ../ro/a.txt; w/ may be written): the message names the link the user
+    // chose and the folder that refused, the link's target folder; the same
+    // for a link that names no file yet. Root may write any folder: for
+    // root the system refuses it.
+    void linkIntoAFolderThatRefuses_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("a link to a file") << true;
+        QTest::newRow("a link to no file yet") << false;
+    }
+    void linkIntoAFolderThatRefuses()
+    {
+        QFETCH(bool, targetExists);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("w"));
+        QVERIFY(QDir(dir.path()).mkpath("ro"));
+        const QString folder = dir.filePath("ro");
+        const QString target = dir.filePath("ro/a.txt");
+        if (targetExists)
+            QVERIFY(writeAll(target, OldFile));
+        const QString link = dir.filePath("w/link.txt");
+        QCOMPARE(::symlink("../ro/a.txt", QFile::encodeName(link).constData()), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        NumberFileStatus status;
+        const auto save = [&] { status = SaveNumberFile(link, NewFile); };
+        bool ran = true;
+        if (::geteuid() != 0)
+            save();
+        else
+            ran = RunWhileFilesRefused(FileRefusal::PermissionDenied, save);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        if (!ran)
+            QSKIP("this system cannot refuse file writes to one thread");
+        QCOMPARE(status.fault, NumberFileFault::CannotWrite);
+        QCOMPARE(status.reason, FileFailureReason::FolderNotWritable);
+        QCOMPARE(status.existed, targetExists);
+        QCOMPARE(NumberFileFaultText(status, BiText{"", ""}),
+                 QStringLiteral("Cannot write the file %1 (the folder %2 may not be written to).").arg(link, folder));
+        LanguageFlag = -1;
+        QCOMPARE(NumberFileFaultText(status, BiText{"", ""}),
+                 QStringLiteral("无法写入文件 %1（文件夹 %2 不允许写入）。").arg(link, folder));
+        QCOMPARE(entries(folder), targetExists ? QStringList{"a.txt"} : QStringList{});
+        QCOMPARE(entries(dir.filePath("w")), QStringList{"link.txt"});
+        if (targetExists)
+            QCOMPARE(readAll(target), OldFile);
+    }
+
+    // The folder is renamed while the save writes its temporary file: the
+    // save goes on in the folder it opened, where the temporary is renamed
+    // over the file, or removed when the write fails. None stays behind.
+    void folderRenamedWhileSaving_data()
+    {
+        QTest::addColumn<int>("refused");  // the write's error code; 0: it goes on
+        QTest::newRow("the write goes on") << 0;
+        QTest::newRow("the disk is full") << ENOSPC;
+    }
+    void folderRenamedWhileSaving()
+    {
+        QFETCH(int, refused);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("w"));
+        const QString path = dir.filePath("w/a.txt");
+        QVERIFY(writeAll(path, OldFile));
+        bool moved = false;
+        const auto moveFolder = [&] {
+            if (!moved)
+                moved = QDir(dir.path()).rename("w", "moved");
+            return refused;
+        };
+        NumberFileStatus status;
+        if (!RunWhileWritesWatched(moveFolder, [&] { status = SaveNumberFile(path, NewFile); }))
+            QSKIP("this system cannot watch the file calls of one thread");
+        QVERIFY(moved);
+        QCOMPARE(status.ok(), refused == 0);
+        QCOMPARE(entries(dir.path()), QStringList{"moved"});
+        QCOMPARE(entries(dir.filePath("moved")), QStringList{"a.txt"});
+        QCOMPARE(readAll(dir.filePath("moved/a.txt")), refused ? OldFile : NewFile);
+    }
+
+    // Names whose bytes are no UTF-8 (GBK, as an archive made on Windows
+    // leaves them), a folder and a file: the save writes the file of those
+    // bytes and no other, the load reads it, and a message shows the path
+    // readably.
+    void namesThatAreNoUtf8()
+    {
+        QTemporaryDir dir;
+        const QByteArray radio("\xB5\xE7\xCC\xA8");  // 电台 in GBK
+        const LocalPath folder = LocalPath(dir.path()).joined(radio);
+        QCOMPARE(::mkdir(folder.data(), 0755), 0);
+        const RemovedAtEnd removed{folder.bytes()};
+        const LocalPath file = folder.joined(radio + ".txt");
+        QVERIFY(writeAllAt(file.bytes(), OldFile));
+
+        QVERIFY(SaveNumberFile(file, NewFile).ok());
+        QCOMPARE(readAllAt(file.bytes()), NewFile);
+        QCOMPARE(namesAt(folder.bytes()), QList<QByteArray>{radio + ".txt"});
+        QList<qint64> taken;
+        QVERIFY(LoadNumberFile(file, 6, [&](int, qint64 v) { taken << v; return true; }).ok());
+        QCOMPARE(taken, (QList<qint64>{1, 2, 3, 4, 5, 6}));
+
+        // A new file in that folder.
+        QVERIFY(SaveNumberFile(folder.joined("new.txt"), OldFile).ok());
+        QCOMPARE(readAllAt(folder.joined("new.txt").bytes()), OldFile);
+        QCOMPARE(namesAt(folder.bytes()), (QList<QByteArray>{"new.txt", radio + ".txt"}));
+        QCOMPARE(namesAt(QFile::encodeName(dir.path())), QList<QByteArray>{radio});
+
+        const NumberFileStatus missing = LoadNumberFile(folder.joined(radio + ".dat"), 6, [](int, qint64) { return true; });
+        QCOMPARE(missing.path, dir.path() + QStringLiteral("/电台/电台.dat"));
     }
 
     // A read-only disk also refuses a load's nothing: reading still works.

@@ -1,5 +1,7 @@
 // The file dialogs: the OK name rule, what OK does in each of the eight
-// windows, the refusal boxes, browsing, and the request flags.
+// windows, the refusal boxes, the question before a save replaces a file,
+// browsing (names that are no UTF-8 included), the room of the file list,
+// and the request flags.
 #include "memory/MemoryImage.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
@@ -11,20 +13,26 @@
 #include "shell/ImageFile.h"
 #include "support/BoxTexts.h"
 #include "support/ClickWhereSeen.h"
+#include "support/FileBytes.h"
 #include "support/MdiStage.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStorageInfo>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <malloc.h>
 #include <memory>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(FileDialogRole)
 Q_DECLARE_METATYPE(FileNameVerdict)
@@ -50,6 +58,24 @@ struct Flags {
     bool operator==(const Flags &) const = default;
 };
 Flags flags() { return {AdjustFileRequestOpen, AdjustFileRequestSave, FileRequestOpen, FileRequestSave}; }
+
+// Every object of the program: the application's and every window's, with
+// all their children.
+int objectsUnder(const QObject *o)
+{
+    int n = 1;
+    for (const QObject *child : o->children())
+        n += objectsUnder(child);
+    return n;
+}
+int objectCount()
+{
+    int n = objectsUnder(qApp);
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parent())
+            n += objectsUnder(w);
+    return n;
+}
 }
 
 class TestFileDialog : public QObject
@@ -255,7 +281,7 @@ private slots:
             AdjustFileRequestOpen = AdjustFileRequestSave = 0;
         QVERIFY(clickOk(d));
 
-        QCOMPARE(FilePath, folder + "/" + file);
+        QCOMPARE(FilePath.shown(), folder + "/" + file);
         QVERIFY(!Windows::isLoaded(windowName(role)));
         const Flags now = flags();
         if (imageRole) {
@@ -265,7 +291,7 @@ private slots:
             QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
             QVERIFY(MemoryImage == image);
             if (!opening) {
-                QFile saved(FilePath);
+                QFile saved(FilePath.shown());
                 QVERIFY(saved.open(QIODevice::ReadOnly));
                 QCOMPARE(saved.readAll(), ImageFileBytes(image));
             }
@@ -273,7 +299,11 @@ private slots:
             qint16 expected[4] = {0, 0, 0, 0};
             expected[flag] = -1;
             QCOMPARE(now, (Flags{expected[0], expected[1], expected[2], expected[3]}));
-            QVERIFY(MsgBoxRecorder::boxes().isEmpty());  // the polling window reports
+            // The polling window reports; a save onto the existing file
+            // asked first (answered Yes).
+            QCOMPARE(boxTexts(), fileDialogSaves(role)
+                                     ? QStringList{QStringLiteral("The file %1 already exists. Replace it?").arg(file)}
+                                     : QStringList{});
         }
     }
 
@@ -345,7 +375,7 @@ private slots:
         QVERIFY(pick(d, "e.adj"));
         QVERIFY(clickWhereSeen(control<QPushButton>(d, "Command_close")));
         QVERIFY(!Windows::isLoaded("Form_open_adj"));
-        QCOMPARE(FilePath, QStringLiteral("/kept/path.adj"));
+        QCOMPARE(FilePath.shown(), QStringLiteral("/kept/path.adj"));
         QCOMPARE(flags(), (Flags{0, -1, 0, 0}));
         QVERIFY(MsgBoxRecorder::boxes().isEmpty());
     }
@@ -400,10 +430,10 @@ private slots:
         QVERIFY(!Windows::isLoaded("Form_open_adj"));
         QVERIFY(MsgBoxRecorder::boxes().isEmpty());
         if (confirmed) {
-            QCOMPARE(FilePath, m_start + "/e.adj");
+            QCOMPARE(FilePath.shown(), m_start + "/e.adj");
             QCOMPARE(flags(), (Flags{-1, 0, 0, 0}));
         } else {
-            QCOMPARE(FilePath, QStringLiteral("/kept/path.adj"));
+            QCOMPARE(FilePath.shown(), QStringLiteral("/kept/path.adj"));
             QCOMPARE(flags(), (Flags{0, 0, 0, 0}));
         }
     }
@@ -438,6 +468,216 @@ private slots:
         QVERIFY(MsgBoxRecorder::boxes().isEmpty());
     }
 
+    // A save onto a name that already exists asks first, in the language in
+    // use, in every save window: No keeps the file, the window and the name
+    // in it, and hands nothing on; Yes saves. A new name is not asked about.
+    void saveOntoAnExistingFileAsks_data()
+    {
+        QTest::addColumn<FileDialogRole>("role");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("question");
+        QTest::newRow(".dat en") << FileDialogRole::SaveImage << 0 << "a.dat"
+                                 << "The file a.dat already exists. Replace it?";
+        QTest::newRow(".dat zh") << FileDialogRole::SaveImage << -1 << "B.DAT" << "文件 B.DAT 已存在，是否替换？";
+        QTest::newRow(".adj en") << FileDialogRole::SaveAdjust << 0 << "e.adj"
+                                 << "The file e.adj already exists. Replace it?";
+        QTest::newRow(".menu zh") << FileDialogRole::SaveMenu << -1 << "f.menu" << "文件 f.menu 已存在，是否替换？";
+        QTest::newRow(".sig en") << FileDialogRole::SaveSignal << 0 << "g.sig"
+                                 << "The file g.sig already exists. Replace it?";
+    }
+    void saveOntoAnExistingFileAsks()
+    {
+        QFETCH(FileDialogRole, role);
+        QFETCH(int, language);
+        QFETCH(QString, file);
+        QFETCH(QString, question);
+        QTemporaryDir work;
+        const QString path = work.filePath(file);
+        touch(path, "old");
+        LanguageFlag = qint16(language);
+        MsgResult answer = MsgResult::No;
+        MsgBoxRecorder::install([&](const MsgRecord &box) {
+            return box.buttons == MsgButtons::YesNo ? answer : MsgResult::Ok;
+        });
+        FileDialog *d = open(role);
+        QVERIFY(d->showFolder(work.path()));
+        auto *text = control<QLineEdit>(d, "Text1");
+        QVERIFY(pick(d, file));
+
+        QVERIFY(clickOk(d));
+        QCOMPARE(boxTexts(), QStringList{question});
+        const MsgRecord asked = MsgBoxRecorder::boxes().first();
+        QCOMPARE(asked.buttons, MsgButtons::YesNo);
+        QCOMPARE(asked.icon, MsgIcon::Question);
+        QCOMPARE(asked.title, language ? QStringLiteral("操作提示") : QStringLiteral("Operate prompt"));
+        QVERIFY(Windows::isLoaded(windowName(role)));
+        QCOMPARE(text->text(), file);
+        QCOMPARE(readAll(path), QByteArray("old"));
+        QVERIFY(FilePath.isEmpty());
+        QCOMPARE(flags(), (Flags{0, 0, 0, 0}));
+
+        // Yes replaces the file (or hands it on to the window that saves it).
+        MsgBoxRecorder::clear();
+        answer = MsgResult::Yes;
+        QVERIFY(clickOk(d));
+        QCOMPARE(MsgBoxRecorder::boxes().first().text, question);
+        QVERIFY(!Windows::isLoaded(windowName(role)));
+        QCOMPARE(FilePath.shown(), path);
+        if (role == FileDialogRole::SaveImage)
+            QCOMPARE(readAll(path), ImageFileBytes(MemoryImage));
+        else
+            QVERIFY(flags() != (Flags{0, 0, 0, 0}));
+
+        // A name not yet taken: no question.
+        MsgBoxRecorder::clear();
+        d = open(role);
+        QVERIFY(d->showFolder(work.path()));
+        control<QLineEdit>(d, "Text1")->setText("new" + file.mid(file.indexOf('.')));
+        QVERIFY(clickOk(d));
+        QVERIFY(!Windows::isLoaded(windowName(role)));
+        for (const MsgRecord &box : MsgBoxRecorder::boxes())
+            QVERIFY2(box.buttons != MsgButtons::YesNo, qPrintable(box.text));
+    }
+
+    // Names in GBK, as an archive made on Windows leaves them: a file and a
+    // folder are listed and shown readably, the file opens, a save over it
+    // changes its bytes and makes no other file (picked in the list or its
+    // name typed), and the folder is entered and saved into.
+    void namesThatAreNoUtf8()
+    {
+        QTemporaryDir work;
+        const QByteArray radio("\xB5\xE7\xCC\xA8");  // 电台
+        const LocalPath folder = LocalPath(work.path());
+        const LocalPath gbkFile = folder.joined(radio + ".dat");
+        const LocalPath gbkFolder = folder.joined(radio);
+        const RemovedAtEnd removed{gbkFolder.bytes()};
+        QCOMPARE(::mkdir(gbkFolder.data(), 0755), 0);
+        ImageGrid image{};
+        image[5][5] = 55;
+        QVERIFY(writeAllAt(gbkFile.bytes(), ImageFileBytes(image)));
+        const RemovedAtEnd removedFile{gbkFile.bytes()};
+        touch(work.filePath("a.dat"));
+
+        // Listed and opened.
+        FileDialog *d = open(FileDialogRole::OpenImage);
+        QVERIFY(d->showFolder(folder));
+        QCOMPARE(control<FileList>(d, "File1")->names(), (QStringList{"a.dat", QStringLiteral("电台.dat")}));
+        QVERIFY(pick(d, QStringLiteral("电台.dat")));
+        QCOMPARE(control<QLineEdit>(d, "Text1")->text(), QStringLiteral("电台.dat"));
+        QVERIFY(clickOk(d));
+        QVERIFY(!Windows::isLoaded("Form_open_chann"));
+        QCOMPARE(MemoryImage[5][5], qint16(55));
+        QCOMPARE(FilePath.bytes(), gbkFile.bytes());
+
+        // Saved over, picked and then typed, after the question.
+        const QList<QByteArray> names = namesAt(folder.bytes());
+        for (const bool typed : {false, true}) {
+            MemoryImage[6][6] = typed ? 66 : 67;
+            MsgBoxRecorder::clear();
+            d = open(FileDialogRole::SaveImage);
+            QVERIFY(d->showFolder(folder));
+            auto *text = control<QLineEdit>(d, "Text1");
+            if (typed) {
+                QVERIFY(clickWhereSeen(text));
+                text->selectAll();
+                // The Chinese characters come from an input method.
+                QInputMethodEvent chinese;
+                chinese.setCommitString(QStringLiteral("电台"));
+                QApplication::sendEvent(text, &chinese);
+                QTest::keyClicks(text, ".dat");
+            } else {
+                QVERIFY(pick(d, QStringLiteral("电台.dat")));
+            }
+            QCOMPARE(text->text(), QStringLiteral("电台.dat"));
+            QVERIFY(clickOk(d));
+            QCOMPARE(boxTexts(), (QStringList{QStringLiteral("The file 电台.dat already exists. Replace it?"),
+                                              "Complete storing  parameter."}));
+            QCOMPARE(readAllAt(gbkFile.bytes()), ImageFileBytes(MemoryImage));
+            QCOMPARE(namesAt(folder.bytes()), names);
+        }
+
+        // The folder: listed, entered with a double click, saved into.
+        d = open(FileDialogRole::SaveImage);
+        QVERIFY(d->showFolder(folder));
+        auto *folders = control<FolderList>(d, "Dir1");
+        const auto items = folders->findItems(QStringLiteral("电台"), Qt::MatchEndsWith);
+        QCOMPARE(items.size(), 1);
+        QVERIFY(clickItem(folders, items.first()->text(), true));
+        QCOMPARE(d->folderShown(), work.path() + QStringLiteral("/电台"));
+        QCOMPARE(d->folderPath().bytes(), gbkFolder.bytes());
+        MsgBoxRecorder::clear();
+        control<QLineEdit>(d, "Text1")->setText("new.dat");
+        QVERIFY(clickOk(d));
+        QCOMPARE(boxTexts(), QStringList{"Complete storing  parameter."});
+        QCOMPARE(namesAt(gbkFolder.bytes()), QList<QByteArray>{"new.dat"});
+        QCOMPARE(readAllAt(gbkFolder.joined("new.dat").bytes()), ImageFileBytes(MemoryImage));
+    }
+
+    // The file list shows a name of twenty characters whole, without a
+    // scroll bar across, also beside the scroll bar of a long list, in the
+    // dialog inside the main window and in one of its own.
+    void fileListShowsTwentyCharacters_data()
+    {
+        QTest::addColumn<FileDialogRole>("role");
+        QTest::newRow("open, inside the main window") << FileDialogRole::OpenImage;
+        QTest::newRow("save, a window of its own") << FileDialogRole::SaveImage;
+    }
+    void fileListShowsTwentyCharacters()
+    {
+        QFETCH(FileDialogRole, role);
+        QTemporaryDir work;
+        const QStringList names{"readback.dat", "abcdefghijklmnop.dat", "ABCDEFGHIJKLMNOP.DAT", "radio_2024_0131x.dat"};
+        for (const QString &name : names)
+            touch(work.filePath(name));
+        for (int i = 0; i < 40; ++i)
+            touch(work.filePath(QStringLiteral("n%1.dat").arg(i)));
+        FileDialog *d = open(role);
+        QVERIFY(d->showFolder(work.path()));
+        auto *files = control<FileList>(d, "File1");
+        QVERIFY(QTest::qWaitForWindowExposed(files));
+        QVERIFY(files->verticalScrollBar()->isVisible());
+        QVERIFY(!files->horizontalScrollBar()->isVisible());
+        const int margin = files->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, files) + 1;
+        for (const QString &name : names) {
+            const int need = files->fontMetrics().horizontalAdvance(name) + 2 * margin;
+            QVERIFY2(need <= files->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(name).arg(need).arg(files->viewport()->width())));
+        }
+    }
+
+    // A save holds nothing once it is done: saved three hundred times over
+    // (the window opened, a name typed, OK, the question and the box
+    // answered), no object is left behind (a window, a box, a child or a
+    // connection's helper of a window that stays) and the heap in use does
+    // not grow with the saves.
+    void repeatedSavesHoldNothing()
+    {
+        QTemporaryDir work;
+        QVERIFY(QDir::setCurrent(work.path()));
+        const auto save = [](int i) {
+            auto *d = qobject_cast<FileDialog *>(Windows::load("Form_save_chann"));
+            if (!d)
+                return false;
+            d->findChild<QLineEdit *>("Text1")->setText(QStringLiteral("r%1.dat").arg(i % 3));
+            if (!clickOk(d))
+                return false;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            MsgBoxRecorder::clear();
+            return !Windows::isLoaded("Form_save_chann");
+        };
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(save(i));
+        const int objects = objectCount();
+        const auto heap = mallinfo2().uordblks;
+        constexpr int Saves = 300;
+        for (int i = 0; i < Saves; ++i)
+            QVERIFY(save(i));
+        QCOMPARE(objectCount(), objects);
+        const long grown = long(mallinfo2().uordblks) - long(heap);
+        QVERIFY2(grown < Saves * 200L, qPrintable(QStringLiteral("the heap grew by %1 bytes a save").arg(grown / Saves)));
+    }
+
     void failedImageLoadKeepsDialogOpen()
     {
         touch(m_start + "/broken.dat", " 0  0  0  1  2 \r\n");
@@ -459,7 +699,7 @@ private slots:
         QCOMPARE(d->folderShown(), QStringLiteral("/"));
         control<QLineEdit>(d, "Text1")->setText("x.sig");
         QVERIFY(clickOk(d));
-        QCOMPARE(FilePath, QStringLiteral("//x.sig"));
+        QCOMPARE(FilePath.shown(), QStringLiteral("//x.sig"));
         QCOMPARE(FileRequestSave, qint16(-1));
     }
 
@@ -580,8 +820,9 @@ private slots:
         control<QLineEdit>(s, "Text1")->setText("drop.dat");
         QVERIFY(clickOk(s));
         QCOMPARE(flags(), (Flags{-1, 0, 0, 0}));
-        QCOMPARE(FilePath, m_other + "/drop.dat");
+        QCOMPARE(FilePath.shown(), m_other + "/drop.dat");
     }
+
 };
 
 QTEST_MAIN(TestFileDialog)

@@ -120,7 +120,7 @@ private slots:
         AdjustImage[4][4] = 42;
         const ImageGrid saved = MemoryImage;
         QVERIFY(WriteImageFile(m_dir.path(), "trip.dat"));
-        QCOMPARE(FilePath, m_dir.path() + "/trip.dat");
+        QCOMPARE(FilePath.shown(), m_dir.path() + "/trip.dat");
 
         fillPattern(MemoryImage, 100);
         for (int r = 0; r < ImageRows; ++r)
@@ -239,7 +239,7 @@ private slots:
         AdjustFileRequestOpen = -1;
         QVERIFY(!ReadImageFile(dir.path(), "bad.dat"));
         QVERIFY(MemoryImage == before);
-        QCOMPARE(FilePath, dir.path() + "/bad.dat");
+        QCOMPARE(FilePath.shown(), dir.path() + "/bad.dat");
         QCOMPARE(AdjustFileRequestOpen, qint16(0));
 
         QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
@@ -348,8 +348,8 @@ private slots:
         QCOMPARE(FileRequestSave, qint16(-1));
 
         // The separator is always inserted, also after a root folder.
-        QCOMPARE(JoinFilePath("/", "a.dat"), QStringLiteral("//a.dat"));
-        QCOMPARE(JoinFilePath("/home/u", "a.dat"), QStringLiteral("/home/u/a.dat"));
+        QCOMPARE(JoinFilePath("/", "a.dat").shown(), QStringLiteral("//a.dat"));
+        QCOMPARE(JoinFilePath("/home/u", "a.dat").shown(), QStringLiteral("/home/u/a.dat"));
     }
 
     void loadRefusedWhileAnExchangeRuns()

@@ -232,12 +232,12 @@ private slots:
             QTest::addRow("%s, read-only disk, zh", k.name) << kind << readOnly << true << -1
                                                              << QStringLiteral("（磁盘为只读）。");
             QTest::addRow("%s, folder not writable, en", k.name) << kind << denied << true << 0
-                                                                  << "(the folder may not be written to).";
+                                                                  << "(the folder %1 may not be written to).";
             QTest::addRow("%s, folder not writable, zh", k.name) << kind << denied << true << -1
-                                                                  << QStringLiteral("（文件夹不允许写入）。");
+                                                                  << QStringLiteral("（文件夹 %1 不允许写入）。");
             QTest::addRow("%s, new file, full disk, en", k.name) << kind << full << false << 0 << "(the disk is full).";
             QTest::addRow("%s, new file, folder not writable, zh", k.name)
-                << kind << denied << false << -1 << QStringLiteral("（文件夹不允许写入）。");
+                << kind << denied << false << -1 << QStringLiteral("（文件夹 %1 不允许写入）。");
         }
     }
     void refusedSaves()
@@ -260,6 +260,7 @@ private slots:
         if (!RunWhileFilesRefused(FileRefusal(refusal), [&] { told = save(k.kind, dir.path()); }))
             QSKIP("this system cannot refuse file writes to one thread");
         QVERIFY(!told.ok);
+        reason.replace("%1", dir.path());  // the folder that refused
         QVERIFY2(told.text.endsWith(reason), qPrintable(told.text));
         QVERIFY2(told.text.contains(path), qPrintable(told.text));
         const QString headline = told.text.section(QLatin1Char('\n'), 0, 0);

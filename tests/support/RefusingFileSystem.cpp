@@ -191,18 +191,13 @@ bool isFolder(int tid, unsigned long long fd)
     return ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Runs `work` on a thread of its own whose syncs the calling thread looks at
-// as they come (a filter alone sees only the descriptor's number): a folder's
-// sync is refused with `code`, any other goes on.
-bool runWithFolderSyncsRefused(int code, const std::function<void()> &work)
+// Runs `work` on a thread of its own under `prog`, whose calls marked for
+// the user (SECCOMP_RET_USER_NOTIF) the calling thread answers as they come
+// with `answer`: 0 lets the call go on, an error code refuses it.
+bool runWithCallsAnswered(std::vector<sock_filter> prog,
+                          const std::function<int(const seccomp_notif &)> &answer,
+                          const std::function<void()> &work)
 {
-    std::vector<sock_filter> prog;
-    prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, unsigned(offsetof(seccomp_data, nr))));
-    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(SYS_fsync), 1, 0));
-    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(SYS_fdatasync), 0, 1));
-    prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
-    prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-
     std::promise<int> listening;
     std::future<int> listener = listening.get_future();
     std::atomic<bool> done{false};
@@ -229,7 +224,7 @@ bool runWithFolderSyncsRefused(int code, const std::function<void()> &work)
             continue;
         seccomp_notif_resp response{};
         response.id = request.id;
-        if (isFolder(int(request.pid), request.data.args[0]))
+        if (const int code = answer(request))
             response.error = -code;
         else
             response.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
@@ -240,6 +235,23 @@ bool runWithFolderSyncsRefused(int code, const std::function<void()> &work)
         ::close(fd);
     return fd >= 0;
 }
+
+// A folder's sync is refused with `code`, any other goes on (a filter alone
+// sees only the descriptor's number).
+bool runWithFolderSyncsRefused(int code, const std::function<void()> &work)
+{
+    std::vector<sock_filter> prog;
+    prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, unsigned(offsetof(seccomp_data, nr))));
+    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(SYS_fsync), 1, 0));
+    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(SYS_fdatasync), 0, 1));
+    prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+    prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    return runWithCallsAnswered(
+        prog, [code](const seccomp_notif &request) {
+            return isFolder(int(request.pid), request.data.args[0]) ? code : 0;
+        },
+        work);
+}
 } // namespace
 
 bool RunWhileCallsRefused(RefusedCall call, int code, const std::function<void()> &work)
@@ -247,4 +259,18 @@ bool RunWhileCallsRefused(RefusedCall call, int code, const std::function<void()
     if (call == RefusedCall::SyncFolder)
         return runWithFolderSyncsRefused(code, work);
     return runFiltered(filterFor(rulesFor(call), code), work);
+}
+
+bool RunWhileWritesWatched(const std::function<int()> &during, const std::function<void()> &work)
+{
+    // A write to a descriptor above 2 goes to the user; the test's own
+    // output passes.
+    std::vector<sock_filter> prog;
+    prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, unsigned(offsetof(seccomp_data, nr))));
+    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(SYS_write), 0, 3));
+    prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, unsigned(offsetof(seccomp_data, args))));
+    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 3, 0, 1));
+    prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+    prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    return runWithCallsAnswered(prog, [&](const seccomp_notif &) { return during(); }, work);
 }

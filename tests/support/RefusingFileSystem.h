@@ -32,3 +32,11 @@ enum class RefusedCall {
 // A folder's sync is told from a file's by the calling thread, which the
 // system asks about each sync the work makes.
 bool RunWhileCallsRefused(RefusedCall call, int code, const std::function<void()> &work);
+
+// Runs `work` on a thread of its own and, at each write to a file (a
+// descriptor above 2) the work makes, first runs `during` on the calling
+// thread while the write waits: `during` answers 0 to let the write go on,
+// or an error code that refuses it. So a test does something to the disk
+// in the middle of a save (moves its folder) at a known point. False when
+// the system offers no way to watch (work did not run; the test should skip).
+bool RunWhileWritesWatched(const std::function<int()> &during, const std::function<void()> &work);
