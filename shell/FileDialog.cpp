@@ -28,6 +28,9 @@ FileDialog::FileDialog(FileDialogRole role, QWidget *parent) : Form(parent), m_r
     m_driveLabel->setObjectName("Label_drive");
     m_drive = new DriveList(this);
     m_drive->setObjectName("Drive1");
+    // A long mount point does not widen the window; the list opens wide.
+    m_drive->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_drive->setMinimumContentsLength(12);
     m_driveLabel->setBuddy(m_drive);
     m_folders = new FolderList(this);
     m_folders->setObjectName("Dir1");
@@ -88,6 +91,9 @@ void FileDialog::formLoad()
         m_folders->setPath(LocalPath::fromBytes("/"));
     m_drive->fill(m_folders->path());
     m_driveShown = m_drive->drive();
+    // Open at least as large as the lists need (the file list shows names
+    // of twenty characters).
+    resize(size().expandedTo(minimumSizeHint()));
     Dir1_Change();
     m_name->setText(fileDialogPattern(m_role));
 }

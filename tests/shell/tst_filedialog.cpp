@@ -638,6 +638,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(files));
         QVERIFY(files->verticalScrollBar()->isVisible());
         QVERIFY(!files->horizontalScrollBar()->isVisible());
+        // The window opens large enough: its frame cuts nothing of the list.
+        QRect shown = files->rect();
+        for (QWidget *w = files; w->parentWidget(); w = w->parentWidget())
+            shown = shown.translated(w->pos()) & w->parentWidget()->rect();
+        QCOMPARE(shown.size(), files->size());
         const int margin = files->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, files) + 1;
         for (const QString &name : names) {
             const int need = files->fontMetrics().horizontalAdvance(name) + 2 * margin;
