@@ -1,5 +1,7 @@
 #include "platform/FlexGrid.h"
 
+#include "platform/Windows.h"
+
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -334,10 +336,17 @@ QSize FlexGrid::sizeHint() const
     int width = horizontalHeader()->length() + frame + bar;
     if (!verticalHeader()->isHidden())
         width += verticalHeader()->width();
-    int height = verticalHeader()->length() + frame;
+    int heading = frame;
     if (!horizontalHeader()->isHidden())
-        height += horizontalHeader()->sizeHint().height();
-    return {width, height};
+        heading += horizontalHeader()->sizeHint().height();
+    // No more rows than the main window's client area shows at once: a
+    // longer grid scrolls and the controls under it stay on the screen.
+    int rows = verticalHeader()->length();
+    const int row = std::max(1, verticalHeader()->defaultSectionSize());
+    const int room = Windows::clientSize().height() - heading;
+    if (rows > room)
+        rows = std::max(row, room / row * row);
+    return {width, heading + rows};
 }
 
 int FlexGrid::colWidth(int col) const

@@ -29,6 +29,10 @@ constexpr StandardText Texts[] = {
     {"QMdiSubWindow", "Ma&ximize", "最大化(&X)"},
     {"QMdiSubWindow", "Stay on &Top", "总在最前(&T)"},
     {"QMdiSubWindow", "&Close", "关闭(&C)"},
+    // The scroll buttons of a tab strip too narrow for its tabs (read by
+    // screen readers).
+    {"QTabBar", "Scroll Left", "向左滚动"},
+    {"QTabBar", "Scroll Right", "向右滚动"},
     // Standard buttons.
     {"QPlatformTheme", "OK", "确定"},
     {"QPlatformTheme", "Cancel", "取消"},

@@ -1,6 +1,7 @@
 #pragma once
 // Qt's own captions on the program's windows - the edit menu of a text box,
-// the menu of a child window's frame, the standard buttons - in the language
+// the menu of a child window's frame, the standard buttons,
+// a tab strip's scroll buttons - in the language
 // in use: Chinese while LanguageFlag says so, Qt's English otherwise. Qt
 // asks for them each time it builds such a menu or button.
 #include <QString>

@@ -1,13 +1,19 @@
 #include "platform/Windows.h"
 
+#include "platform/MessageBox.h"
+#include "platform/ReturnPressesButton.h"
 #include "platform/Screen.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QToolButton>
 #include <map>
 #include <vector>
 
@@ -67,38 +73,139 @@ QRect roomForContents(const QRect &placement, const QSize &needed)
     r.setSize(size);
     return r;
 }
+
+// The view a child window's frame holds the window in: closing the frame
+// closes the window, with its unload handling.
+class FormView : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    // The window's whole size (a window placed by hand: down to its lowest
+    // control; a window of a fixed size: that size), where a scroll area
+    // would stop at a few dozen lines.
+    QSize sizeHint() const override
+    {
+        QWidget *w = widget();
+        if (!w)
+            return QScrollArea::sizeHint();
+        QSize hint = w->sizeHint().isValid() ? w->sizeHint() : w->minimumSizeHint();
+        if (w->minimumSize() == w->maximumSize())
+            hint = w->minimumSize();
+        if (!hint.isValid())
+            return {};
+        return hint.expandedTo(w->minimumSizeHint()) + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+    // A window of a fixed size keeps it whole; any other may scroll.
+    QSize minimumSizeHint() const override
+    {
+        QWidget *w = widget();
+        if (w && w->minimumSize() == w->maximumSize())
+            return w->minimumSize() + QSize(2 * frameWidth(), 2 * frameWidth());
+        return QScrollArea::minimumSizeHint();
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (widget() && !widget()->close())
+            event->ignore();
+        else
+            event->accept();
+    }
+};
+
+// A rectangle moved, and shrunk when it must, to lie inside an area of
+// `area`'s size: a window larger than the area scrolls its contents.
+QRect insideArea(const QRect &r, const QSize &area)
+{
+    const QSize size = r.size().boundedTo(area);
+    return {std::clamp(r.left(), 0, area.width() - size.width()),
+            std::clamp(r.top(), 0, area.height() - size.height()), size.width(), size.height()};
+}
 }
 
-Form::Form(QWidget *parent) : QWidget(parent) {}
+Form::Form(QWidget *parent) : QWidget(parent)
+{
+    InstallReturnPressesButton();  // Return presses the focused button
+}
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    if (Windows::handleClose(this))
+    if (Windows::handleClose(this)) {
+        handFocusOn();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
+}
+
+// Without this, hiding the window would move the focus to the next control
+// of the main window's chain, a control of whichever window comes next
+// (a button such as Clear), and the window brought to the front would keep
+// it there.
+void Form::handFocusOn()
+{
+    QMdiSubWindow *own = Windows::frameOf(this);
+    QMdiArea *area = Windows::mdiArea();
+    QWidget *focus = QApplication::focusWidget();
+    if (!own || !area || !focus || !(focus == own || own->isAncestorOf(focus)))
+        return;
+    const QList<QMdiSubWindow *> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        QMdiSubWindow *next = *it;
+        if (next == own || !next->isVisible() || next->isMinimized())
+            continue;
+        area->setActiveSubWindow(next);
+        if (QWidget *w = Windows::windowIn(next))
+            Windows::giveFocusBack(w);
+        return;
+    }
 }
 
 void Form::showEvent(QShowEvent *event)
 {
     if (m_placement.isValid()) {
-        // The width first (the design's, or what the contents need at
-        // least), then the height the contents take at that width.
+        const QRect r = fittedPlacement();
         if (QMdiSubWindow *frame = Windows::frameOf(this)) {
-            const QSize minimum = frame->minimumSizeHint();
-            const QMargins around = frame->contentsMargins();
-            const int width = std::max(m_placement.width(), minimum.width()) - around.left() - around.right();
-            const int needed = contentHeight(width) + around.top() + around.bottom();
-            frame->setGeometry(roomForContents(shrunkToContents(m_placement, needed), minimum));
+            frame->setGeometry(r);
         } else if (!parentWidget()) {
-            const QSize minimum = minimumSizeHint();
-            const int needed = contentHeight(std::max(m_placement.width(), minimum.width()));
-            const QRect r = roomForContents(shrunkToContents(m_placement, needed), minimum);
             resize(r.size());
             move(r.topLeft());
         }
     }
     QWidget::showEvent(event);
+}
+
+QRect Form::fittedPlacement() const
+{
+    // The width first (the design's, or what the contents need at least),
+    // then the height the contents take at that width; a child window's
+    // frame adds its title bar and borders.
+    QMargins around;
+    if (QMdiSubWindow *frame = Windows::frameOf(const_cast<Form *>(this)))
+        around = frame->contentsMargins();
+    const QSize border(around.left() + around.right(), around.top() + around.bottom());
+    const QSize minimum = minimumSizeHint().expandedTo(QSize(0, 0)) + border;
+    const int width = std::max(m_placement.width(), minimum.width()) - border.width();
+    const int needed = contentHeight(width) + border.height();
+    const QRect r = roomForContents(shrunkToContents(m_placement, needed), minimum);
+    return insideArea(r, parentWidget() ? Windows::clientSize() : Screen::sizePixels());
+}
+
+QSize Form::openingSize() const
+{
+    return m_placement.isValid() ? fittedPlacement().size() : size();
+}
+
+QSize Form::minimumSizeHint() const
+{
+    if (layout())
+        return QWidget::minimumSizeHint();
+    const QRect children = childrenRect();
+    if (children.isEmpty())
+        return QWidget::minimumSizeHint();
+    return {children.right() + 1 + std::clamp(children.left(), 0, 12),
+            children.bottom() + 1 + std::clamp(children.top(), 0, 12)};
 }
 
 int Form::contentHeight(int width) const
@@ -137,6 +244,15 @@ void Form::applyCaptions()
         if (!set("text") && !set("title"))
             qFatal("caption for a control that does not exist: %s", c.name);
     }
+    // Qt names a tab strip's scroll buttons once, when it builds them: named
+    // again here, in the language in use (StandardTexts).
+    for (QTabBar *bar : findChildren<QTabBar *>())
+        for (QToolButton *b : bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+            if (b->objectName() == QLatin1String("ScrollLeftButton"))
+                b->setAccessibleName(QTabBar::tr("Scroll Left"));
+            else if (b->objectName() == QLatin1String("ScrollRightButton"))
+                b->setAccessibleName(QTabBar::tr("Scroll Right"));
+        }
 }
 
 void Form::setPlacement(const QRect &placement)
@@ -214,7 +330,24 @@ QWidget *load(const QString &name)
     if (!find(name))  // the load routine unloaded the window again
         return nullptr;
     if (def->second.kind == Kind::Child && area) {
-        QMdiSubWindow *sub = area->addSubWindow(w);
+        // The frame holds the window in a view that scrolls it when the
+        // frame is smaller than the window's minimum size.
+        auto *view = new FormView;
+        view->setObjectName(name + QStringLiteral("_view"));
+        view->setFrameShape(QFrame::NoFrame);
+        view->setFocusPolicy(Qt::NoFocus);
+        view->setWidgetResizable(true);
+        // The control the load routine gave the focus keeps it in the view,
+        // so the frame gives it the focus when it becomes active.
+        QPointer<QWidget> first = w->focusWidget();
+        view->setWidget(w);
+        if (first)
+            first->setFocus(Qt::OtherFocusReason);
+        QMdiSubWindow *sub = area->addSubWindow(view);
+        // The window learns that it now stands in its frame (a window that
+        // sets its frame's buttons does it then).
+        QEvent framed(QEvent::ParentChange);
+        QCoreApplication::sendEvent(w, &framed);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowTitle(w->windowTitle());
         QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
@@ -279,10 +412,14 @@ bool handleClose(QWidget *window)
 void setMdiArea(QMdiArea *a)
 {
     area = a;
+    // The area takes the size its main window has: the windows in it never
+    // make the main window grow.
+    if (a)
+        a->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     if (a)
         QObject::connect(a, &QMdiArea::subWindowActivated, a, [](QMdiSubWindow *sub) {
             if (sub)
-                if (auto *b = dynamic_cast<FormBehaviour *>(sub->widget()))
+                if (auto *b = dynamic_cast<FormBehaviour *>(windowIn(sub)))
                     b->formActivate();
         });
 }
@@ -291,7 +428,33 @@ QMdiArea *mdiArea() { return area; }
 
 QMdiSubWindow *frameOf(QWidget *child)
 {
-    return child ? qobject_cast<QMdiSubWindow *>(child->parentWidget()) : nullptr;
+    // The window's parent is its view's viewport.
+    QWidget *viewport = child ? child->parentWidget() : nullptr;
+    auto *view = viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
+    if (!view || view->widget() != child)
+        return nullptr;
+    return qobject_cast<QMdiSubWindow *>(view->parentWidget());
+}
+
+QWidget *windowIn(QMdiSubWindow *frame)
+{
+    auto *view = frame ? qobject_cast<QScrollArea *>(frame->widget()) : nullptr;
+    return view ? view->widget() : nullptr;
+}
+
+void giveFocusBack(QWidget *w)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == w || w->isAncestorOf(focus)))
+        return;
+    const auto takesFocus = [w](QWidget *c) {
+        return c && c != w && w->isAncestorOf(c) && c->isVisible() && c->isEnabled()
+               && (c->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget *target = w->focusWidget();
+    for (QWidget *c = w->nextInFocusChain(); !takesFocus(target) && c && c != w; c = c->nextInFocusChain())
+        target = c;
+    (takesFocus(target) ? target : w)->setFocus(Qt::OtherFocusReason);
 }
 
 QSize mainWindowSize()

@@ -47,6 +47,13 @@ class Form : public QWidget, public FormBehaviour
 public:
     explicit Form(QWidget *parent = nullptr);
 
+    // A window placed by hand: down to its lowest and rightmost control.
+    QSize minimumSizeHint() const override;
+    // The frame's size when the window opens: the placement's width (or
+    // what the contents need at least) and the contents' height, no larger
+    // than the main window's client area (a child window's frame included).
+    QSize openingSize() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -76,6 +83,12 @@ protected:
     virtual int contentHeight(int width) const;
 
 private:
+    // The placement fitted to the contents and to the client area.
+    QRect fittedPlacement() const;
+    // A child window about to close with the focus in it: the window that
+    // comes to the front takes the focus back where it had it.
+    void handFocusOn();
+
     QList<Caption> m_captions;
     QRect m_placement;
 };
@@ -108,6 +121,17 @@ template <class T> T *get(const QString &name) { return qobject_cast<T *>(find(n
 void setMdiArea(QMdiArea *area);
 QMdiArea *mdiArea();
 QMdiSubWindow *frameOf(QWidget *child);  // nullptr for top-level windows
+QWidget *windowIn(QMdiSubWindow *frame);  // the window a frame holds
+// The focus back to the control of `window` that last had it, else to its
+// first control that takes the focus; nothing when it is in the window.
+void giveFocusBack(QWidget *window);
+// The Window menu's Tile and Cascade: every open child window (a minimised
+// one stays where it is) laid out inside the MDI area, the active one in
+// front. Tile shares the area out in columns and rows; Cascade steps the
+// windows down by a title bar's height, each at its opening size as far as
+// the area holds it.
+void tile();
+void cascade();
 // The main window's client area size in pixels (the screen's before it exists).
 QSize clientSize();
 // The main window's outer size in pixels (the screen's before it exists).

@@ -118,13 +118,48 @@ QToolBar *BuildToolbar(QMainWindow *window)
         QAction *a = bar->addAction(style->standardIcon(icons[i]), QString());
         a->setObjectName(QStringLiteral("Toolbar1_") + key);
         a->setData(key);
-        a->setToolTip(QString());
-        // No caption on screen, but a name for screen readers.
-        if (QWidget *button = bar->widgetForAction(a))
-            button->setAccessibleName(key);
     }
+    WriteToolbarCaptions(window, false);
     window->addToolBar(Qt::TopToolBarArea, bar);
     return bar;
+}
+
+namespace {
+// The menu entry whose caption each toolbar button carries, by key.
+const char *ToolbarEntry(const QString &key)
+{
+    static const QMap<QString, const char *> entries = {
+        {"open", "File_Open"},      {"save", "File_save"},      {"edit_option", "sys_edit"},
+        {"edit_chann", "chann_edit"}, {"edit_dtmf", "Sig_dtmf"}, {"read", "Prog_read"},
+        {"write", "Prog_write"},    {"exit", "Menu_Exit"},
+    };
+    return entries.value(key, nullptr);
+}
+}
+
+QString ToolbarCaption(const QString &key, bool chinese)
+{
+    const char *entry = ToolbarEntry(key);
+    for (const MenuEntry &e : MenuTree())
+        if (entry && !qstrcmp(e.name, entry)) {
+            const char *caption = chinese ? e.chinese : e.english;
+            return QString::fromUtf8(caption ? caption : e.design);
+        }
+    return key;
+}
+
+void WriteToolbarCaptions(QMainWindow *window, bool chinese)
+{
+    auto *bar = window->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+    if (!bar)
+        return;
+    for (QAction *a : bar->actions()) {
+        // No caption on screen: a tool tip and a name for screen readers.
+        const QString caption = ToolbarCaption(a->data().toString(), chinese);
+        a->setToolTip(caption);
+        if (QWidget *button = bar->widgetForAction(a))
+            button->setAccessibleName(caption);
+    }
 }
 
 void WriteMenuCaptions(QMainWindow *window, bool chinese, const QStringList &only)

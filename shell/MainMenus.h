@@ -34,6 +34,10 @@ QAction *MenuAction(QMainWindow *window, const QString &name);
 // The toolbar's eight buttons by key, left to right.
 const QStringList &ToolbarKeys();
 QToolBar *BuildToolbar(QMainWindow *window);
+// A toolbar button's caption: its menu entry's in the language given (true:
+// Chinese), the button's tool tip and its name for screen readers.
+QString ToolbarCaption(const QString &key, bool chinese);
+void WriteToolbarCaptions(QMainWindow *window, bool chinese);
 
 // Writes the captions of the named entries (every entry with a caption pair
 // when empty) in the language given (true: Chinese).

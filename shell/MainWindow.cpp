@@ -166,7 +166,7 @@ void MainWindow::changeEvent(QEvent *event)
     // Focus coming back from a top-level window activates the editor in front.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         if (QMdiSubWindow *sub = m_mdi->activeSubWindow())
-            if (auto *b = dynamic_cast<FormBehaviour *>(sub->widget()))
+            if (auto *b = dynamic_cast<FormBehaviour *>(Windows::windowIn(sub)))
                 b->formActivate();
     QMainWindow::changeEvent(event);
 }
@@ -206,8 +206,8 @@ void MainWindow::connectMenus()
     on("Language_eng", [this] { Language_eng_Click(); });
     on("about", load(WindowName::frmAbout));
     on("Menu_Exit", [this] { shutDown(); });
-    on("Window_cascade", [this] { m_mdi->cascadeSubWindows(); });
-    on("Window_tile", [this] { m_mdi->tileSubWindows(); });
+    on("Window_cascade", [] { Windows::cascade(); });
+    on("Window_tile", [] { Windows::tile(); });
     if (auto *menu = findChild<QMenu *>(QStringLiteral("Window_menu")))
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::fillWindowMenu);
 }
@@ -220,17 +220,7 @@ void MainWindow::bringForward(const QString &window)
     w->window()->activateWindow();
     // The focus goes back to the control that last had it in the window,
     // else to its first control.
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && (focus == w || w->isAncestorOf(focus)))
-        return;
-    const auto takesFocus = [w](QWidget *c) {
-        return c && c != w && w->isAncestorOf(c) && c->isVisible() && c->isEnabled()
-               && (c->focusPolicy() & Qt::TabFocus);
-    };
-    QWidget *target = w->focusWidget();
-    for (QWidget *c = w->nextInFocusChain(); !takesFocus(target) && c && c != w; c = c->nextInFocusChain())
-        target = c;
-    (takesFocus(target) ? target : w)->setFocus(Qt::OtherFocusReason);
+    Windows::giveFocusBack(w);
 }
 
 void MainWindow::fillWindowMenu()
@@ -251,7 +241,7 @@ void MainWindow::fillWindowMenu()
     auto *line = menu->addSeparator();
     line->setProperty("windowEntry", true);
     for (QMdiSubWindow *frame : frames) {
-        QWidget *w = frame->widget();
+        QWidget *w = Windows::windowIn(frame);
         if (!w)
             continue;
         const QString name = w->objectName();
@@ -300,6 +290,7 @@ void MainWindow::writeLanguage(bool chinese)
     menuEntry(QStringLiteral("Language_eng"))->setChecked(!chinese);
     menuEntry(QStringLiteral("Language_chn"))->setChecked(chinese);
     WriteMenuCaptions(this, chinese);
+    WriteToolbarCaptions(this, chinese);
     for (int k : {1, 3, 5, 7, 9})
         m_status->setPanelText(k, PanelLabel(k, chinese));
     m_status->setPanelText(11, QString());

@@ -5,10 +5,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "platform/PickList.h"
 #include "platform/TextBox.h"
+#include "signalling/DtmfCodeBoxes.h"
 
 namespace {
 QLabel *label(QWidget *parent, const QString &name)
@@ -23,6 +26,22 @@ QGroupBox *frame(QWidget *parent, const char *name)
     auto *f = new QGroupBox(parent);
     f->setObjectName(QString::fromLatin1(name));
     return f;
+}
+
+// The width a code box needs to show a whole code of DtmfCodeLength of the
+// widest characters a code holds, in the box's font and style.
+int wholeCodeWidth(QLineEdit *box)
+{
+    const QString code = QStringLiteral("1234567890ABCD*#").left(DtmfCodeLength);
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QMargins margins = box->textMargins() + box->contentsMargins();
+    // QLineEdit keeps 2 px of its own each side of the text, and the caret.
+    const int text = box->fontMetrics().horizontalAdvance(code) + 2 * 2 + 1 + margins.left() + margins.right();
+    return box->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, box->fontMetrics().height()), box)
+        .width();
 }
 
 const char *const FunctionLabels[6] = {"Label_xc", "Label_jt", "Label_bj",
@@ -67,6 +86,7 @@ QWidget *DtmfControls::build(QWidget *window)
         Label_xh[i]->setAlignment(Qt::AlignCenter);
         Label_xh[i]->setBuddy(codeBoxes[i]);
         enc->addWidget(Label_xh[i], i + 1, 0);
+        codeBoxes[i]->setMinimumWidth(wholeCodeWidth(codeBoxes[i]));
         enc->addWidget(codeBoxes[i], i + 1, 1);
     }
     auto *side = new QVBoxLayout;

@@ -32,7 +32,10 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QScopeGuard>
+#include <QMainWindow>
 #include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 class TestControls : public QObject
@@ -202,6 +205,75 @@ private slots:
                  QStringLiteral("The password takes single-byte characters only (letters, digits, blank and signs) ."));
         QTest::keyClicks(box, QStringLiteral("a"));
         QCOMPARE(box->text(), before + QLatin1Char('a'));
+        Windows::unload(window);
+    }
+
+    void toolbarButtonsNamedInLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("names");  // left to right
+        QTest::newRow("English") << 0
+                                 << QStringList{"Open", "Save", "Option", "Channel", "DTMF", "Read from radio",
+                                                "Write to radio", "Exit"};
+        QTest::newRow("Chinese") << -1
+                                 << QStringList{"打开", "保存", "可选参数", "信道编辑", "DTMF", "从对讲机读取数据",
+                                                "向对讲机写入数据", "退出"};
+    }
+    void toolbarButtonsNamedInLanguage()
+    {
+        // A screen reader hears each toolbar button by its menu entry's
+        // caption in the language chosen, and its tool tip says the same.
+        QFETCH(int, language);
+        QFETCH(QStringList, names);
+        auto *main = qobject_cast<QMainWindow *>(Windows::load(WindowName::MDImain));
+        QVERIFY(main);
+        QAction *choose = main->findChild<QAction *>(language ? "Language_chn" : "Language_eng");
+        QVERIFY(choose);
+        choose->trigger();
+        const auto back = qScopeGuard([&] { main->findChild<QAction *>("Language_eng")->trigger(); });
+        auto *bar = main->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+        QVERIFY(bar);
+        QStringList heard, tips;
+        for (QAction *a : bar->actions()) {
+            heard << bar->widgetForAction(a)->accessibleName();
+            tips << a->toolTip();
+        }
+        QCOMPARE(heard, names);
+        QCOMPARE(tips, names);
+    }
+
+    void tabScrollButtonsInLanguage_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("names");  // left, right
+        for (QLatin1String w : {WindowName::frm_2tone, WindowName::frm_5tone}) {
+            QTest::addRow("%s en", w.data()) << QString(w) << 0 << QStringList{"Scroll Left", "Scroll Right"};
+            QTest::addRow("%s zh", w.data()) << QString(w) << -1 << QStringList{"向左滚动", "向右滚动"};
+        }
+    }
+    void tabScrollButtonsInLanguage()
+    {
+        // A tab strip's scroll buttons are read in the window's language.
+        QFETCH(QString, window);
+        QFETCH(int, language);
+        QFETCH(QStringList, names);
+        LanguageFlag = qint16(language);
+        Windows::unload(window);
+        QWidget *w = Windows::show(window);
+        LanguageFlag = 0;
+        QVERIFY(w);
+        const auto bars = w->findChildren<QTabBar *>();
+        QVERIFY(!bars.isEmpty());
+        for (QTabBar *bar : bars) {
+            QStringList heard;
+            for (const char *name : {"ScrollLeftButton", "ScrollRightButton"}) {
+                auto *b = bar->findChild<QToolButton *>(QString::fromLatin1(name));
+                QVERIFY2(b, name);
+                heard << b->accessibleName();
+            }
+            QCOMPARE(heard, names);
+        }
         Windows::unload(window);
     }
 };

@@ -3,8 +3,9 @@
 // its button row, and below its lowest control, lies no empty band taller
 // than two rows of controls (a tabbed window: on its tallest page); on
 // every page, each grid's viewport is as wide as its columns (and a scroll
-// bar), with no white area to the right of the last column; and the window
-// stands whole in the main window's client area.
+// bar), with no white area to the right of the last column, and asks for
+// no more rows than the client area shows; and the window stands whole in
+// the main window's client area.
 #include "app/Application.h"
 #include "link/LinkSession.h"
 #include "platform/CommControl.h"
@@ -148,6 +149,20 @@ QStringList gridsWiderThanColumns(QWidget *window)
     }
     return wide;
 }
+
+// The grids that ask for more rows than the client area shows at once:
+// such a grid pushes the controls under it off the screen.
+QStringList gridsTallerThanClient(QWidget *window, int clientHeight)
+{
+    QStringList tall;
+    for (FlexGrid *grid : window->findChildren<FlexGrid *>())
+        if (grid->isVisibleTo(window) && grid->sizeHint().height() > clientHeight)
+            tall << QStringLiteral("%1: asks for %2 px, the client area is %3 px")
+                        .arg(grid->objectName())
+                        .arg(grid->sizeHint().height())
+                        .arg(clientHeight);
+    return tall;
+}
 } // namespace
 
 class TestWindowFit : public QObject
@@ -254,6 +269,8 @@ void TestWindowFit::windowHoldsItsContentsTightly()
         else
             faults << page + why;
         for (const QString &grid : gridsWiderThanColumns(w))
+            faults << page + grid;
+        for (const QString &grid : gridsTallerThanClient(w, client.height()))
             faults << page + grid;
     };
     const QList<QTabBar *> bars = w->findChildren<QTabBar *>();

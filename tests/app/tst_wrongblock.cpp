@@ -127,8 +127,8 @@ EditorWindow *TestWrongBlockWindows::openWindow(const QString &name)
     auto *w = qobject_cast<EditorWindow *>(Windows::load(name));
     if (!w)
         return nullptr;
-    if (QWidget *sub = w->parentWidget())
-        main->area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(sub));
+    if (QMdiSubWindow *sub = Windows::frameOf(w))
+        main->area->setActiveSubWindow(sub);
     QCoreApplication::processEvents();
     return w;
 }

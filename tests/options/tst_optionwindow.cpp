@@ -170,7 +170,9 @@ void TstOptionWindow::placedFromTheMainWindowAndShown()
     QVERIFY(frame);
     // The design's width, wider only where a list's longest item needs it;
     // no taller than the design, only as tall as what it holds; centred.
-    QCOMPARE(frame->width(), std::max(int(main->main.width() / 1.48), frame->minimumSizeHint().width()));
+    const QMargins border = frame->contentsMargins();
+    QCOMPARE(frame->width(), std::max(int(main->main.width() / 1.48),
+                                      w->minimumSizeHint().width() + border.left() + border.right()));
     QVERIFY(frame->height() <= int(main->main.height() / 1.16));
     const QLayout *layout = w->layout();
     QCOMPARE(w->height(), layout->hasHeightForWidth() ? layout->totalHeightForWidth(w->width())

@@ -121,8 +121,8 @@ class TestMainWindow : public QObject
         QMdiSubWindow *active = main->mdiArea()->activeSubWindow();
         const auto stack = main->mdiArea()->subWindowList(QMdiArea::StackingOrder);
         qWarning("%s: active %s, top %s, %s, focus in %s", qPrintable(window),
-                 active ? qPrintable(active->widget()->objectName()) : "none",
-                 stack.isEmpty() ? "none" : qPrintable(stack.last()->widget()->objectName()),
+                 active ? qPrintable(Windows::windowIn(active)->objectName()) : "none",
+                 stack.isEmpty() ? "none" : qPrintable(Windows::windowIn(stack.last())->objectName()),
                  frame(window) && frame(window)->isMinimized() ? "minimised" : "not minimised",
                  focus ? qPrintable(focus->window()->objectName() + "/" + focus->objectName()) : "nothing");
         return false;
