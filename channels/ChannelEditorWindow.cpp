@@ -1,5 +1,6 @@
 #include "channels/ChannelEditorWindow.h"
 
+#include "link/UnsavedTexts.h"
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -112,6 +113,7 @@ bool ChannelEditorWindow::editing() const { return m_editor->busy(); }
 
 bool ChannelEditorWindow::commitOpenEdit() { return m_editor->commitOpenEdit(); }
 void ChannelEditorWindow::discardOpenEdit() { m_editor->discardOpenEdit(); }
+bool ChannelEditorWindow::hasOpenEdit() const { return m_editor->changed(); }
 
 BiText ChannelEditorWindow::unloadBusyText() const { return ChannelTexts::UnloadBusy; }
 
@@ -121,6 +123,8 @@ void ChannelEditorWindow::Command_def_Click()
     // the old and the factory table.
     if (refuseWhileBusy(ChannelTexts::Busy))
         return;
+    if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
+        return;
     BuildChannelDefaults();
     ShowChannels();
 }
@@ -128,6 +132,8 @@ void ChannelEditorWindow::Command_def_Click()
 void ChannelEditorWindow::Command_Clear_Click()
 {
     if (refuseWhileBusy(ChannelTexts::ClearBusy))
+        return;
+    if (!mayDiscardChanges(UnsavedText::ClearQuestion))
         return;
     m_editor->discardOpenEdit();
     ProgressBar1->setValue(0);

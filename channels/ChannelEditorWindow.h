@@ -32,6 +32,7 @@ public:
     GridCellEditor *editor() const { return m_editor; }
 
     void discardOpenEdit() override;
+    bool hasOpenEdit() const override;
 
     FlexGrid *MSF_Chann = nullptr;
     TextBox *Text_Edit = nullptr;

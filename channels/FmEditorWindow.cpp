@@ -1,5 +1,6 @@
 #include "channels/FmEditorWindow.h"
 
+#include "link/UnsavedTexts.h"
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
@@ -122,11 +123,14 @@ bool FmEditorWindow::editing() const { return m_editor->busy(); }
 
 bool FmEditorWindow::commitOpenEdit() { return m_editor->commitOpenEdit(); }
 void FmEditorWindow::discardOpenEdit() { m_editor->discardOpenEdit(); }
+bool FmEditorWindow::hasOpenEdit() const { return m_editor->changed(); }
 
 BiText FmEditorWindow::unloadBusyText() const { return FmTexts::UnloadBusy; }
 
 void FmEditorWindow::Command_def_Click()
 {
+    if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
+        return;
     BuildFmDefaults();
     ShowFmChannels();
 }
@@ -134,6 +138,8 @@ void FmEditorWindow::Command_def_Click()
 void FmEditorWindow::Command_Clear_Click()
 {
     if (refuseWhileBusy(FmTexts::ClearBusy))
+        return;
+    if (!mayDiscardChanges(UnsavedText::ClearFmQuestion))
         return;
     m_editor->discardOpenEdit();
     ProgressBar1->setValue(0);

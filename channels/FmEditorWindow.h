@@ -32,6 +32,7 @@ public:
     GridCellEditor *editor() const { return m_editor; }
 
     void discardOpenEdit() override;
+    bool hasOpenEdit() const override;
 
     // The page of the FM block: the high byte of its radio address and its
     // first MemoryImage row / 16.

@@ -14,6 +14,7 @@
 #include "link/LinkSession.h"
 #include "link/PasswordCodec.h"
 #include "link/LinkTexts.h"
+#include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
 #include "platform/CommControl.h"
 #include "platform/MessageBox.h"
@@ -114,6 +115,9 @@ void EditorWindow::bindLink(LinkSession *session)
         return prior ? prior(write) : true;
     };
     s.unpack = [this, prior = s.unpack] {
+        // The window's own read covers only its stretch: it leaves the
+        // image's unsaved-change mark as it was.
+        const NotAUserChange fromTheRadio;
         discardOpenEdit();
         if (prior)
             prior();
@@ -195,6 +199,8 @@ void EditorWindow::formLoad()
     ProgressBar1->setValue(0);
     Label_tr_count->setText(QString());
     ProgressBar1->hide();
+    // What the first show puts right is no change of the user's.
+    const NotAUserChange shown;
     loadForm();
     showImage();
     rememberShown();
@@ -263,7 +269,10 @@ void EditorWindow::refresh()
     m_refreshing = true;
     if (shownChanged())
         discardOpenEdit();
-    redisplay();
+    {
+        const NotAUserChange redrawn;  // what the redraw puts right
+        redisplay();
+    }
     m_refreshing = false;
     rememberShown();
 }
@@ -309,6 +318,23 @@ bool EditorWindow::commitOpenEditsOf(const QList<EditorWindow *> &windows)
 bool EditorWindow::commitAllOpenEdits()
 {
     return commitOpenEditsOf(QList<EditorWindow *>(editors()));
+}
+
+bool EditorWindow::unsavedChanges()
+{
+    if (ImageChanges::marked())
+        return true;
+    for (const EditorWindow *w : editors())
+        if (w->hasOpenEdit())
+            return true;
+    return false;
+}
+
+bool EditorWindow::mayDiscardChanges(const BiText &question)
+{
+    if (!unsavedChanges())
+        return true;
+    return MsgBox(question, MsgIcon::Question, PromptTitle, MsgButtons::OkCancel) == MsgResult::Ok;
 }
 
 void EditorWindow::discardAllOpenEdits()

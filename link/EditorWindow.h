@@ -60,6 +60,13 @@ public:
 
     // Drops an edit still open in the window (the image was replaced).
     virtual void discardOpenEdit() {}
+    // True while an edit is open in the window that leaving it would store
+    // (its text differs from what was shown). Asks nothing, commits nothing.
+    virtual bool hasOpenEdit() const { return false; }
+    // The user's work would be lost without a question: the image holds a
+    // change not yet saved or written (ImageChanges), or an editor holds an
+    // open edit that leaving it would commit.
+    static bool unsavedChanges();
     // The one stop for an edit kept open, before a save or a write: commits
     // the open edits of `windows`; where one is kept open, its window comes
     // forward with the edit and its warning, and the result is false: the
@@ -118,6 +125,10 @@ protected:
     // open) and true while a transfer runs; false otherwise.
     bool refuseWhileBusy(const BiText &text);
     void busyBox(const BiText &text);
+    // Before a Clear or a Default throws away what the image holds: with
+    // unsavedChanges(), asks `question` (OK, Cancel) and says whether to go
+    // on; without, true and no question.
+    bool mayDiscardChanges(const BiText &question);
     // The text of the refusal when the window is closed mid-exchange.
     virtual BiText unloadBusyText() const;
 

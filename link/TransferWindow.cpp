@@ -3,6 +3,7 @@
 #include "link/LinkSession.h"
 #include "link/PasswordCodec.h"
 #include "link/WholeRadioTexts.h"
+#include "memory/ImageChanges.h"
 #include "platform/CommControl.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
@@ -106,6 +107,10 @@ TransferWindow::~TransferWindow()
 void TransferWindow::bindSession(const LinkSettings &settings)
 {
     m_session = new LinkSession(m_controls, settings, this);
+    // The whole radio read into the image, or the image written whole to
+    // it: the image holds no unsaved change.
+    connect(m_session, &LinkSession::readCompleted, this, &ImageChanges::clear);
+    connect(m_session, &LinkSession::writeCompleted, this, &ImageChanges::clear);
 }
 
 void TransferWindow::formLoad()

@@ -5,6 +5,7 @@
 #include "memory/DtmfDefaults.h"
 #include "memory/FiveToneDefaults.h"
 #include "memory/FmDefaults.h"
+#include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
 #include "memory/OptionDefaults.h"
 #include "memory/OptionFields.h"
@@ -31,4 +32,6 @@ void BuildFactoryImage()
     BuildAdjustDefaults();
     CopyAdjustDefaultsToImage();
     BuildChannelDefaults();
+    // The program starts with no change of the user's.
+    ImageChanges::clear();
 }

@@ -4,6 +4,7 @@
 #include "memory/BandTable.h"
 #include "memory/FiveToneTables.h"
 #include "memory/FrequencyCodec.h"
+#include "memory/ImageChanges.h"
 #include "memory/OptionFields.h"
 #include "memory/ToneNames.h"
 
@@ -62,4 +63,6 @@ void resetMemoryState()
     AdjustDefaults = {};
     SquelchLevelRows = {};
     SquelchOffsetRows = {};
+
+    ImageChanges::reset();
 }

@@ -1,5 +1,6 @@
 #include "options/OptionEditorWindow.h"
 
+#include "link/UnsavedTexts.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -116,6 +117,12 @@ bool OptionEditorWindow::editing() const { return panel->editing(); }
 
 bool OptionEditorWindow::commitOpenEdit() { return panel->commitOpenEdit(); }
 void OptionEditorWindow::discardOpenEdit() { panel->discardOpenEdit(); }
+bool OptionEditorWindow::hasOpenEdit() const
+{
+    // The frequency boxes store what is typed when they are left; the other
+    // boxes and the lists store at once.
+    return panel->Frame_A->Text_Freq->isModified() || panel->Frame_B->Text_Freq->isModified();
+}
 
 BiText OptionEditorWindow::unloadBusyText() const { return OptionTexts::CloseBusy; }
 
@@ -124,6 +131,8 @@ void OptionEditorWindow::Command_def_Click()
     // Refused while a transfer runs: a write would send the radio a mix of
     // the old and the factory options.
     if (refuseWhileBusy(OptionTexts::Busy))
+        return;
+    if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
         return;
     ProgressBar1->hide();
     ProgressBar1->setValue(0);

@@ -26,6 +26,7 @@ public:
     void Command_close_Click();
 
     void discardOpenEdit() override;
+    bool hasOpenEdit() const override;
 
     OptionPanel *panel = nullptr;
     QPushButton *Command_def = nullptr;

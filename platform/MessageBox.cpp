@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <optional>
+#include <utility>
 
 namespace {
 struct Recorder {
@@ -11,6 +13,40 @@ struct Recorder {
     QList<MsgRecord> boxes;
 };
 std::optional<Recorder> recorder;
+
+int boxesOpen = 0;
+struct Waiting {
+    QPointer<QObject> context;
+    std::function<void()> fn;
+};
+QList<Waiting> waiting;
+
+// Runs what waited for the boxes, from the event loop.
+void runAfterBoxes()
+{
+    if (boxesOpen > 0)
+        return;  // another box opened meanwhile: it runs when that one closes
+    const QList<Waiting> due = std::exchange(waiting, {});
+    for (const Waiting &w : due)
+        if (w.context)
+            w.fn();
+}
+
+void postRunAfterBoxes()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &runAfterBoxes, Qt::QueuedConnection);
+}
+
+// Counts the box open for as long as it lives.
+struct BoxOpen {
+    BoxOpen() { ++boxesOpen; }
+    ~BoxOpen()
+    {
+        if (--boxesOpen == 0 && !waiting.isEmpty())
+            postRunAfterBoxes();
+    }
+};
 
 MsgResult defaultAnswer(MsgButtons b)
 {
@@ -64,6 +100,7 @@ MsgResult MsgBoxAnswer(int button)
 MsgResult MsgBox(const QString &text, MsgIcon icon, const QString &title, MsgButtons buttons)
 {
     const MsgRecord rec{text, title, icon, buttons};
+    const BoxOpen open;
     if (recorder) {
         recorder->boxes.append(rec);
         return recorder->answer ? recorder->answer(rec) : defaultAnswer(buttons);
@@ -71,6 +108,15 @@ MsgResult MsgBox(const QString &text, MsgIcon icon, const QString &title, MsgBut
     QMessageBox box(QApplication::activeWindow());
     PrepareMsgBox(box, rec);
     return MsgBoxAnswer(box.exec());
+}
+
+bool MsgBoxOpen() { return boxesOpen > 0; }
+
+void AfterMsgBoxes(QObject *context, std::function<void()> fn)
+{
+    waiting.append({context, std::move(fn)});
+    if (boxesOpen == 0)
+        postRunAfterBoxes();
 }
 
 namespace MsgBoxRecorder {

@@ -10,6 +10,7 @@
 #include "platform/Language.h"
 
 class QMessageBox;
+class QObject;
 
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
 enum class MsgButtons { OkOnly, OkCancel, YesNo, YesNoCancel };
@@ -24,6 +25,14 @@ struct MsgRecord {
 
 MsgResult MsgBox(const QString &text, MsgIcon icon, const QString &title,
                  MsgButtons buttons = MsgButtons::OkOnly);
+
+// True while a message box is open (shown, or being answered by the test
+// recorder). Code under a box may still use the windows it came from.
+bool MsgBoxOpen();
+// Runs fn from the event loop once no message box is open (queued at once
+// when none is), never inside a box's own loop; dropped when context is
+// deleted first. A window's close asked for under a box waits for it so.
+void AfterMsgBoxes(QObject *context, std::function<void()> fn);
 
 // The captions of the standard buttons, picked by LanguageFlag when a box is
 // built (Qt's own captions are English whatever the language).

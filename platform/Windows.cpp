@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/ReturnPressesButton.h"
+#include "platform/MessageBox.h"
 #include "platform/Screen.h"
 
 #include <algorithm>
@@ -395,11 +396,20 @@ void reload(const QString &name)
         load(name);
 }
 
+bool closingUnasked() { return forcing; }
+
 bool handleClose(QWidget *window)
 {
     auto it = findOpen(window);
     if (it == open.end())
         return true;
+    if (!forcing && MsgBoxOpen()) {
+        // Code under the box (an exchange's last report, a warning) may
+        // still use the window: its close waits until the box is answered.
+        const QString name = it->name;
+        AfterMsgBoxes(window, [name] { Windows::unload(name); });
+        return false;
+    }
     auto *b = dynamic_cast<FormBehaviour *>(window);
     if (!forcing && b && !b->queryUnload())
         return false;

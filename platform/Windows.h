@@ -140,7 +140,11 @@ QSize mainWindowSize();
 QStringList openChildren();
 
 // Called by Form::closeEvent: runs the unload handling, returns false to refuse.
+// While a message box is open the close waits: the window unloads once the
+// box has been answered.
 bool handleClose(QWidget *window);
+// True while reset() closes every window without asking.
+bool closingUnasked();
 
 // Tests: closes every open window without asking and forgets the definitions.
 void reset();

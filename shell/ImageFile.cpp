@@ -1,6 +1,7 @@
 #include "shell/ImageFile.h"
 
 #include "link/LinkSession.h"
+#include "memory/ImageChanges.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberFile.h"
@@ -81,6 +82,7 @@ bool WriteImageFile(const LocalPath &folder, const LocalPath &name)
         MsgBox(SaveFailureText(status, SaveFailedText), MsgIcon::Exclamation, PromptTitle);
         return false;
     }
+    ImageChanges::clear();  // the image holds no unsaved change now
     MsgBox(SavedText, MsgIcon::Exclamation, PromptTitle);
     return true;
 }
@@ -100,6 +102,7 @@ bool ReadImageFile(const LocalPath &folder, const LocalPath &name)
                MsgIcon::Exclamation, PromptTitle);
         return false;
     }
+    ImageChanges::clear();  // the image holds no unsaved change now
     MsgBox(LoadedText, MsgIcon::Exclamation, PromptTitle);
     return true;
 }

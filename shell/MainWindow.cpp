@@ -1,6 +1,8 @@
 #include "shell/MainWindow.h"
 
+#include "link/EditorWindow.h"
 #include "link/Frames.h"
+#include "link/UnsavedTexts.h"
 #include "memory/BandTable.h"
 #include "memory/FactoryImage.h"
 #include "memory/MemoryImage.h"
@@ -22,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QToolBar>
 #include "platform/WindowNames.h"
 
@@ -139,6 +142,18 @@ void MainWindow::formUnload()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Under a box the code that opened it may still use the windows: the
+    // Exit waits until the box has been answered, then goes on.
+    if (MsgBoxOpen() && !Windows::closingUnasked()) {
+        event->ignore();
+        AfterMsgBoxes(this, [this] { close(); });
+        return;
+    }
+    // Asked before any editor commits or drops what it holds.
+    if (!m_leavingAgreed && !Windows::closingUnasked() && !mayLeave()) {
+        event->ignore();
+        return;
+    }
     // Every child window unloads first, each with its own unload handling;
     // one that refuses keeps the main window open.
     // A refusing child is asked once: its refusal (and its warning) ends the
@@ -267,6 +282,23 @@ void MainWindow::shutDown()
     close();
 }
 
+bool MainWindow::mayLeave()
+{
+    if (!EditorWindow::unsavedChanges())
+        return true;
+    switch (MsgBox(UnsavedText::ExitQuestion, MsgIcon::Question, PromptTitle, MsgButtons::YesNoCancel)) {
+    case MsgResult::No:
+        return true;
+    case MsgResult::Yes:
+        // The save window; the program stays, and the user exits again
+        // once the data are saved.
+        closeAndReload(WindowName::Form_save_chann);
+        return false;
+    default:
+        return false;
+    }
+}
+
 void MainWindow::Language_chn_Click()
 {
     if (LanguageFlag == 0) {
@@ -319,6 +351,10 @@ void MainWindow::Toolbar1_ButtonClick(const QString &key)
     } else if (key == QLatin1String("write")) {
         closeAndReload(WindowName::Form_Comm_Write);
     } else if (key == QLatin1String("exit")) {
+        // Asked before the windows below commit what they hold.
+        if (!mayLeave())
+            return;
+        const QScopedValueRollback agreed(m_leavingAgreed, true);
         for (QLatin1String w : {WindowName::Form_type, WindowName::frm_chann, WindowName::frm_option, WindowName::frmAbout})
             if (!Windows::unload(w))
                 return;

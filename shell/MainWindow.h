@@ -47,7 +47,12 @@ private:
     // the menu opens.
     void fillWindowMenu();
     void shutDown();
+    // Asked before the program ends when the user's work is not saved or
+    // written (EditorWindow::unsavedChanges): Yes opens the ".dat" save
+    // window and stays, No ends, Cancel stays. True: the program may end.
+    bool mayLeave();
 
+    bool m_leavingAgreed = false;  // the toolbar's Exit asked already
     QMdiArea *m_mdi;
     StatusBar *m_status;
 };

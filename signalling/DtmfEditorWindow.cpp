@@ -1,5 +1,6 @@
 #include "signalling/DtmfEditorWindow.h"
 
+#include "link/UnsavedTexts.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -201,6 +202,8 @@ BiText DtmfEditorWindow::unloadBusyText() const { return DtmfTexts::UnloadBusy; 
 void DtmfEditorWindow::Command_def_Click()
 {
     if (refuseWhileBusy(DtmfTexts::Busy))
+        return;
+    if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
         return;
     BuildDtmfDefaults();
     ShowDtmf();

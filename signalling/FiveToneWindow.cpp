@@ -1,5 +1,7 @@
 #include "signalling/FiveToneWindow.h"
 
+#include "link/UnsavedTexts.h"
+#include "memory/ImageChanges.h"
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -208,6 +210,11 @@ bool FiveToneWindow::commitOpenEdit()
     return true;
 }
 
+bool FiveToneWindow::hasOpenEdit() const
+{
+    return standardEditor()->changed() || encodeEditor()->changed() || decodeEditor()->changed();
+}
+
 void FiveToneWindow::discardOpenEdit()
 {
     standardEditor()->discardOpenEdit();
@@ -232,6 +239,8 @@ void FiveToneWindow::TabStrip1_Click(int index)
 void FiveToneWindow::Command_def_Click()
 {
     if (refuseWhileBusy(T::Busy))
+        return;
+    if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
         return;
     ProgressBar1->hide();
     ProgressBar1->setValue(0);
@@ -284,6 +293,9 @@ void FiveToneWindow::LoadSignalFile()
         busyBox(T::Busy);
         return;
     }
+    // A file of the window's own stretch, as its own read: it leaves the
+    // image's unsaved-change mark as it was.
+    const NotAUserChange fromTheFile;
     const SignalFileStatus status = LoadSignalFileImage(FilePath);
     if (!status.ok()) {
         MsgBox(T::LoadFailed.text() + QLatin1Char('\n') + SignalFileFaultText(status), MsgIcon::Exclamation,

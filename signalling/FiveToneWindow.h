@@ -53,6 +53,7 @@ protected:
 
 public:
     void discardOpenEdit() override;
+    bool hasOpenEdit() const override;
 
     GridCellEditor *standardEditor() const { return Frame_std->editor(); }
     GridCellEditor *encodeEditor() const { return Frame_Encode->editor(); }

@@ -1,5 +1,6 @@
 #include "signalling/TwoToneEditorWindow.h"
 
+#include "link/UnsavedTexts.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -273,6 +274,17 @@ bool TwoToneEditorWindow::commitOpenEdit()
     return encode && decode;
 }
 
+bool TwoToneEditorWindow::hasOpenEdit() const
+{
+    if (m_encodeEditor->changed() || m_decodeEditor->changed())
+        return true;
+    // A tone box stores what is typed when it is left.
+    for (int k = 0; k < 4; ++k)
+        if (controls.toneBoxes[k]->hasFocus() && controls.toneBoxes[k]->text() != m_toneShown[k])
+            return true;
+    return false;
+}
+
 void TwoToneEditorWindow::discardOpenEdit()
 {
     m_encodeEditor->discardOpenEdit();
@@ -287,6 +299,8 @@ bool TwoToneEditorWindow::editing() const
 void TwoToneEditorWindow::Command_def_Click()
 {
     if (refuseWhileBusy(TwoToneTexts::Busy))
+        return;
+    if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
         return;
     ProgressBar1->hide();
     ProgressBar1->setValue(0);

@@ -47,6 +47,7 @@ public:
     GridCellEditor *decodeEditor() const { return m_decodeEditor; }
 
     void discardOpenEdit() override;
+    bool hasOpenEdit() const override;
 
 protected:
     [[nodiscard]] bool commitOpenEdit() override;

@@ -1,5 +1,6 @@
 // The channel editor window: captions, load, Default, Clear, Open, Save and
 // Close, the refusals while its exchange runs, and the redraw on activation.
+#include "memory/ImageChanges.h"
 #include "support/ChannelEditorFixture.h"
 #include "support/MdiStage.h"
 #include "support/FakeCommControl.h"
@@ -140,6 +141,7 @@ void TstChannelWindow::defaultKeepsOnlyFactoryNames()
         MemoryImage[50][k] = qint16(k == 15 ? 4 : 0x11);  // a channel in use
     ChannelEditorWindow *w = load();
     QCOMPARE(w->MSF_Chann->textMatrix(51, ColName), QStringLiteral("FIFTY"));
+    ImageChanges::clear();  // the image as loaded: Default asks nothing
     QVERIFY(clickWhereSeen(w->Command_def));
     QCOMPARE(row(50), Bytes(16, 0xFF));
     QCOMPARE(row(256 + 50), Bytes(16, 0xFF));
@@ -156,6 +158,7 @@ void TstChannelWindow::clearEmptiesEveryChannel()
     putName(0, "HOME");
     MemoryImage[456][0] = 0x42;  // beyond the names
     ChannelEditorWindow *w = load();
+    ImageChanges::clear();  // the image as loaded: Clear asks nothing
     QVERIFY(clickWhereSeen(w->Command_Clear));
     for (int ch = 0; ch < 200; ++ch) {
         QCOMPARE(row(ch), Bytes(16, 0xFF));

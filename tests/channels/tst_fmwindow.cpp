@@ -24,6 +24,7 @@
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
 #include "memory/FmDefaults.h"
+#include "memory/ImageChanges.h"
 #include "platform/VbTimer.h"
 
 using namespace FmGrid;
@@ -181,6 +182,7 @@ private slots:
         for (int n = 0; n < 16; ++n)
             putRecord(n, Bytes(16, 0x01));
         w->MSF_Chann->setTextMatrix(4, ColName, QStringLiteral("stale"));
+        ImageChanges::clear();  // the image as loaded: Default asks nothing
         QVERIFY(clickWhereSeen(w->Command_def));
         QCOMPARE(wholeImage(), factory);
         QCOMPARE(w->MSF_Chann->textMatrix(4, ColName), FmNameText(3));
@@ -254,6 +256,7 @@ private slots:
         FmEditorWindow *w = load();
         for (int n = 0; n < 16; ++n)
             putRecord(n, Bytes(16, 0));
+        ImageChanges::clear();  // the image as loaded: Default asks nothing
         QVERIFY(clickWhereSeen(w->Command_read));
         TestClock::advance(40);
         QVERIFY(w->transferBusy());

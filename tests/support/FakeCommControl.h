@@ -36,6 +36,7 @@ public:
 
     SimRadio *radio() const { return m_radio; }
     QByteArray written() const { return m_written; }  // everything output while open
+    void forgetWritten() { m_written.clear(); }
     int openCount() const { return m_openCount; }       // successful opens so far
 
     // Makes the next opens fail (false), as a port the system refuses.

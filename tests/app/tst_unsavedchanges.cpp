@@ -1,0 +1,337 @@
+// The user's changes are never lost without a question. A channel's
+// frequency typed (its cell left, or the edit still open), then every way out
+// (File > Exit, the menu bar's Exit, the toolbar's Exit button, the main
+// window's close box) in both languages asks: Cancel keeps the program as it
+// was, the open edit included; No ends it; Yes opens the ".dat" save window
+// and stays, and once saved Exit ends without a question. The mark of an
+// unsaved change follows what the user did, not what a redraw or an
+// editor's own read wrote; Clear and Default ask only while it is set.
+#include "app/Application.h"
+#include "channels/ChannelEditorWindow.h"
+#include "channels/ChannelRecord.h"
+#include "link/LinkSession.h"
+#include "link/UnsavedTexts.h"
+#include "link/WriteWindow.h"
+#include "memory/ImageChanges.h"
+#include "memory/MemoryImage.h"
+#include "memory/MemoryMap.h"
+#include "memory/OptionFields.h"
+#include "options/OptionEditorWindow.h"
+#include "platform/FlexGrid.h"
+#include "platform/GridCellEditor.h"
+#include "platform/TextBox.h"
+#include "shell/FileDialog.h"
+#include "shell/MainWindow.h"
+#include "support/ClickWhereSeen.h"
+#include "support/FakeCommControl.h"
+#include "support/GridClick.h"
+#include "support/MenuClick.h"
+#include "support/ProgramState.h"
+#include "support/SimRadio.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+bool runUntil(const std::function<bool()> &done, qint64 limitMs)
+{
+    const qint64 end = TestClock::now() + limitMs;
+    while (!done() && TestClock::now() < end)
+        if (!TestClock::step())
+            break;
+    return done();
+}
+
+// Channel 10's receive frequency as stored.
+QList<int> rx10()
+{
+    QList<int> rx;
+    for (int k = 0; k < 4; ++k)
+        rx << MemoryImage[10][k];
+    return rx;
+}
+const QList<int> KeptRx{0x00, 0x00, 0x65, 0x14};  // 146.50000
+const QList<int> EmptyRx{0xFF, 0xFF, 0xFF, 0xFF};
+}
+
+class TestUnsavedChanges : public QObject
+{
+    Q_OBJECT
+    SimRadio *radio = nullptr;
+    MainWindow *main = nullptr;
+    ChannelEditorWindow *editor = nullptr;
+    QTemporaryDir dir;
+    QList<MsgRecord> asked;            // the questions of this file's texts
+    MsgResult answer = MsgResult::Cancel;  // how they are answered
+
+    bool isQuestion(const QString &text) const
+    {
+        for (const BiText &t : {UnsavedText::ExitQuestion, UnsavedText::DefaultQuestion,
+                                UnsavedText::ClearQuestion, UnsavedText::ClearFmQuestion})
+            if (text == t.english() || text == t.chinese())
+                return true;
+        return false;
+    }
+
+    // Channel 10's receive frequency clicked where it is seen and typed.
+    void typeFrequency()
+    {
+        QVERIFY(clickGridCellWhereSeen(editor->MSF_Chann, 11, ChannelGrid::ColRxFreq));
+        QTRY_COMPARE(QApplication::focusWidget(), editor->Text_Edit);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("146.5"));
+    }
+    // ... and the cell left by a click on channel 12's.
+    void editChannel10()
+    {
+        typeFrequency();
+        QVERIFY(clickGridCellWhereSeen(editor->MSF_Chann, 13, ChannelGrid::ColRxFreq));
+        QCOMPARE(rx10(), KeptRx);
+    }
+    QWidget *toolbarButton(const QString &key)
+    {
+        auto *bar = main->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+        for (QAction *a : bar ? bar->actions() : QList<QAction *>())
+            if (a->data().toString() == key)
+                return bar->widgetForAction(a);
+        return nullptr;
+    }
+    // Exit chosen the way `how` names, where a person sees it.
+    void chooseExit(const QString &how)
+    {
+        if (how == "File > Exit")
+            QVERIFY(chooseMenuEntry(main, main->menuEntry(QStringLiteral("File")), QStringLiteral("File_exit")));
+        else if (how == "menu bar Exit")
+            QVERIFY(chooseMenuEntry(main, main->menuEntry(QStringLiteral("Menu_Exit"))));
+        else if (how == "toolbar Exit")
+            QVERIFY(clickWhereSeen(toolbarButton(QStringLiteral("exit"))));
+        else
+            main->close();  // the window manager's close box
+    }
+    bool programRuns() const { return Windows::isLoaded(QStringLiteral("MDImain")); }
+    void saveAs(const QString &name)
+    {
+        auto *d = Windows::get<FileDialog>(QStringLiteral("Form_save_chann"));
+        QVERIFY(d);
+        QVERIFY(d->showFolder(dir.path()));
+        d->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(name);
+        QVERIFY(clickWhereSeen(d->findChild<QPushButton *>(QStringLiteral("Command_enter"))));
+    }
+
+private slots:
+    void init()
+    {
+        TestClock::install();
+        resetProgramState(false);
+        setCommControlFactory([](QObject *parent) { return new FakeCommControl(parent); });
+        radio = new SimRadio;
+        FakeCommControl::plug(7, radio);
+        defineWindows();
+        main = qobject_cast<MainWindow *>(Windows::load(QStringLiteral("MDImain")));
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 60000));
+        editor = Windows::get<ChannelEditorWindow>(QStringLiteral("frm_chann"));
+        QVERIFY(editor);
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        asked.clear();
+        answer = MsgResult::Cancel;
+        MsgBoxRecorder::install([this](const MsgRecord &r) {
+            if (!isQuestion(r.text))
+                return MsgResult::Ok;
+            asked << r;
+            return answer;
+        });
+        QVERIFY(!ImageChanges::marked());
+    }
+    void cleanup()
+    {
+        cleanupProgramState();
+        FakeCommControl::unplugAll();
+        delete radio;
+        setCommControlFactory({});
+        TestClock::uninstall();
+    }
+
+    void everyWayOutAsks_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("language");
+        for (const char *how : {"File > Exit", "menu bar Exit", "toolbar Exit", "close box"})
+            for (int language : {0, -1})
+                QTest::addRow("%s, %s", how, language ? "Chinese" : "English") << QString::fromLatin1(how) << language;
+    }
+    // Cancel: the program stays as it was; No: it ends without saving.
+    void everyWayOutAsks()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, language);
+        if (language)
+            main->Language_chn_Click();
+        editChannel10();
+        chooseExit(how);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].text, UnsavedText::ExitQuestion.text());
+        QCOMPARE(asked[0].buttons, MsgButtons::YesNoCancel);
+        QVERIFY(programRuns());
+        QVERIFY(Windows::isLoaded(QStringLiteral("frm_chann")));
+        QCOMPARE(rx10(), KeptRx);
+        QVERIFY(!Windows::isLoaded(QStringLiteral("Form_save_chann")));
+
+        answer = MsgResult::No;
+        chooseExit(how);
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(!programRuns());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("kept.dat"))));
+    }
+
+    // An edit still open (typed, its cell not left) counts; Cancel leaves it
+    // open, uncommitted, with its text.
+    void openEditCountsAndCancelKeepsIt_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("toolbar Exit") << "toolbar Exit";
+        QTest::newRow("close box") << "close box";
+    }
+    void openEditCountsAndCancelKeepsIt()
+    {
+        QFETCH(QString, how);
+        typeFrequency();
+        QVERIFY(!ImageChanges::marked());
+        chooseExit(how);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(programRuns());
+        QVERIFY(Windows::isLoaded(QStringLiteral("frm_chann")));
+        QVERIFY(editor->editor()->isOpen());
+        QVERIFY(editor->Text_Edit->isVisible());
+        QCOMPARE(editor->Text_Edit->text(), QStringLiteral("146.5"));
+        QCOMPARE(rx10(), EmptyRx);
+    }
+
+    // Yes opens the save window and stays; saved, Exit ends at once.
+    void saveThenExitEnds()
+    {
+        editChannel10();
+        answer = MsgResult::Yes;
+        chooseExit(QStringLiteral("toolbar Exit"));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(programRuns());
+        QVERIFY(Windows::isLoaded(QStringLiteral("Form_save_chann")));
+        saveAs(QStringLiteral("kept.dat"));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("kept.dat"))));
+        QVERIFY(!ImageChanges::marked());
+        chooseExit(QStringLiteral("File > Exit"));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(!programRuns());
+    }
+
+    // What clears the mark, what sets it and what leaves it as it was.
+    void theMarkFollowsTheUser()
+    {
+        // A redraw that puts an out-of-range byte right is no change.
+        const int at = OptionFieldByte(OptionField::Combo_Beep);
+        qint16 &beep = MemoryImage[MemoryMap::OptionBlockRow + at / 16][at % 16];
+        beep = 0x7F;
+        ImageChanges::clear();
+        QVERIFY(Windows::show(QStringLiteral("frm_option")));
+        QVERIFY(beep != 0x7F);
+        QVERIFY(!ImageChanges::marked());
+        // An editor's own read leaves the mark as it was: clear...
+        auto *option = Windows::get<OptionEditorWindow>(QStringLiteral("frm_option"));
+        option->Command_read->click();
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 60000));
+        QVERIFY(!ImageChanges::marked());
+        // ... or set, also where the read overwrote the change.
+        Windows::show(QStringLiteral("frm_chann"));
+        editChannel10();
+        QVERIFY(ImageChanges::marked());
+        editor->Command_read->click();
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 120000));
+        QVERIFY(rx10() != KeptRx);
+        QVERIFY(ImageChanges::marked());
+        // The whole radio written clears it; Exit then ends at once.
+        main->Toolbar1_ButtonClick(QStringLiteral("write"));
+        auto *write = Windows::get<WriteWindow>(QStringLiteral("Form_Comm_Write"));
+        QVERIFY(write);
+        write->Command_Write->click();
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 900000));
+        QVERIFY(!ImageChanges::marked());
+        chooseExit(QStringLiteral("toolbar Exit"));
+        QVERIFY(asked.isEmpty());
+        QVERIFY(!programRuns());
+    }
+
+    // Clear empties all 200 channels: without a change unsaved, at once;
+    // with one, after a question whose Cancel changes nothing.
+    void clearAsksOnlyWithTheMark_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<int>("language");
+        QTest::newRow("no change") << false << 0;
+        QTest::newRow("a change, English") << true << 0;
+        QTest::newRow("a change, Chinese") << true << -1;
+    }
+    void clearAsksOnlyWithTheMark()
+    {
+        QFETCH(bool, marked);
+        QFETCH(int, language);
+        if (language)
+            main->Language_chn_Click();
+        if (marked)
+            editChannel10();
+        const auto before = MemoryImage;
+        QVERIFY(clickWhereSeen(editor->Command_Clear));
+        if (marked) {
+            QCOMPARE(asked.size(), 1);
+            QCOMPARE(asked[0].text, UnsavedText::ClearQuestion.text());
+            QVERIFY(MemoryImage == before);
+            answer = MsgResult::Ok;
+            QVERIFY(clickWhereSeen(editor->Command_Clear));
+            QCOMPARE(asked.size(), 2);
+        } else {
+            QVERIFY(asked.isEmpty());
+        }
+        QCOMPARE(rx10(), EmptyRx);
+        QCOMPARE(MemoryImage[0][0], qint16(0xFF));
+        QVERIFY(ImageChanges::marked());  // the clear itself is a change
+    }
+
+    // Each editor's Default asks the same way.
+    void defaultAsksOnlyWithTheMark_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("marked");
+        for (const char *w : {"frm_chann", "frm_option", "frm_dtmf", "frm_2tone", "frm_5tone", "frm_FM"})
+            for (bool m : {false, true})
+                QTest::addRow("%s, %s", w, m ? "a change" : "no change") << QString::fromLatin1(w) << m;
+    }
+    void defaultAsksOnlyWithTheMark()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, marked);
+        if (marked)
+            editChannel10();
+        using namespace MemoryMap;
+        for (int k = 0; k < 16; ++k)  // something for each Default to reset
+            for (int r : {ChannelFirstRow + 1, OptionBlockRow, FiveToneAreaRow, DtmfAreaRow, TwoToneAreaRow, FmAreaRow})
+                MemoryImage[r][k] = qint16(k % 2);
+        if (!marked)
+            ImageChanges::clear();
+        QWidget *w = Windows::show(window);
+        QVERIFY(w);
+        const auto before = MemoryImage;
+        w->findChild<QPushButton *>(QStringLiteral("Command_def"))->click();
+        QCOMPARE(asked.size(), marked ? 1 : 0);
+        if (marked) {
+            QCOMPARE(asked[0].text, UnsavedText::DefaultQuestion.text());
+            QVERIFY(MemoryImage == before);
+            answer = MsgResult::Ok;
+            w->findChild<QPushButton *>(QStringLiteral("Command_def"))->click();
+        }
+        QVERIFY(MemoryImage != before);
+    }
+};
+
+QTEST_MAIN(TestUnsavedChanges)
+#include "tst_unsavedchanges.moc"
