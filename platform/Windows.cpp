@@ -2,7 +2,6 @@
 
 #include "platform/MessageBox.h"
 #include "platform/ReturnPressesButton.h"
-#include "platform/MessageBox.h"
 #include "platform/Screen.h"
 
 #include <algorithm>
