@@ -22,6 +22,7 @@ private slots:
     void closedListRefusesLetters();
     void cursorKeysPick();
     void typingAllowedGoesThroughFilter();
+    void typingSwitchedOffKeepsTheFocus();
     void unlistedValueLooksChosen();
     void unlistedValueEndsWithAnItem();
 };
@@ -158,6 +159,31 @@ void TstPickList::typingAllowedGoesThroughFilter()
     QCOMPARE(enter.count(), 1);
     QCOMPARE(list.listCount(), 3);  // Enter adds no item
     QCOMPARE(picks.count(), 0);
+}
+
+// A list that had the focus while it took typing keeps it once typing is
+// switched off and its edit field is gone (an in-cell editor going from a
+// typed tone cell to a plain list): the keys go on reaching it.
+void TstPickList::typingSwitchedOffKeepsTheFocus()
+{
+    QWidget host;
+    auto *layout = new QVBoxLayout(&host);
+    auto *list = new PickList;
+    layout->addWidget(list);
+    list->setTypingAllowed(true);
+    list->addItems({"LOW", "HIGH"});
+    host.show();
+    QApplication::setActiveWindow(&host);
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    list->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    list->setTypingAllowed(false);
+    list->setFocus(Qt::OtherFocusReason);
+    QTest::qWait(20);  // the edit field let go is deleted
+    QCOMPARE(QApplication::focusWidget(), list);
+    QSignalSpy picks(list, &PickList::picked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(picks.count(), 1);
 }
 
 void TstPickList::unlistedValueLooksChosen()
