@@ -3,6 +3,7 @@
 // the focus lands, a click into the inactive window, a click-through that
 // changes nothing, Default, Open, Save and Close, the refusals while its
 // exchange runs, and the redraw when the image changed behind its back.
+#include "memory/ImageChanges.h"
 #include "options/OptionWindowFixture.h"
 #include "support/ClickWhereSeen.h"
 #include "support/LinkFrames.h"
@@ -440,6 +441,7 @@ void TstOptionWindow::defaultRestoresTheFactoryOptions()
     expected[242][12] = 0;
     expected[242][13] = 0;
     MemoryImage = changed;
+    ImageChanges::clear();  // the image as loaded: Default asks nothing
     QVERIFY(clickWhereSeen(w->Command_def));
     QVERIFY(w->ProgressBar1->isHidden());
     QCOMPARE(w->ProgressBar1->value(), 0);
