@@ -2,7 +2,7 @@
 // timer make unavoidable: a 2-tone read and write and a 200-block read
 // against the simulated radio paced at 9600 baud over a pseudo-terminal, with
 // the real serial control and real timers. Prints the elapsed time, the floor
-// (every byte's time on the line plus the 15 ms send timer per frame), their
+// (every byte's time on the line plus the send timer's slot per frame), their
 // ratio, and the longest time the event loop went without turning.
 #include "link/LinkProfiles.h"
 #include <QApplication>
@@ -14,6 +14,7 @@
 
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
+#include "link/LinkTimers.h"
 #include "link/ReplyGate.h"
 #include "memory/MemoryImage.h"
 #include "platform/CommControl.h"
@@ -25,13 +26,22 @@
 namespace {
 constexpr int Com = 9;
 
+// The send timer's slot in front of a frame: a request led by a block's owed
+// Ack goes out one byte time early, so that the request starts 15 ms behind
+// the block (a write frame's own leading Ack keeps the whole slot).
+double slotMs(const QByteArray &frame)
+{
+    return frame.size() == 5 && quint8(frame[0]) == 0x06 && frame[1] == 'S' ? LinkTimers::AckLedSendSlotMs
+                                                                           : LinkTimers::SendSlotMs;
+}
+
 struct Result {
     double elapsedMs;
     double floorMs;
     double stallMs;
     double stallAtMs;     // when the longest stall ended, from the click
     double startMs;       // how long the click itself took (it opens the port)
-    double programTurnMs; // mean time from a reply's last byte to the next frame's first, less 15 ms
+    double programTurnMs; // mean time from a reply's last byte to the next frame's first, less its send slot
     double radioTurnMs;   // mean time from a frame's last byte to the radio's reply, less a byte time
     bool ok;
 };
@@ -106,7 +116,7 @@ Result run(const LinkSettings &settings, bool write)
     double floor = radio.sentBytes().size() * SimRadio::ByteMs9600;
     for (const SimRadio::Frame &f : radio.frames())
         if (!(f.bytes.size() == 1 && quint8(f.bytes[0]) == 0x06))
-            floor += 15.0 + f.bytes.size() * SimRadio::ByteMs9600;
+            floor += slotMs(f.bytes) + f.bytes.size() * SimRadio::ByteMs9600;
     if (!radio.frames().isEmpty() && radio.frames().last().bytes == QByteArray(1, char(0x06)))
         floor += ReplyGate::QuietBehindBlockMs;
 
@@ -123,7 +133,7 @@ Result run(const LinkSettings &settings, bool write)
             ++t;
         }
         if (lastReply >= 0 && rx[i].bytes.size() > 1 && i > 0) {
-            programSum += rx[i].firstMs - SimRadio::ByteMs9600 - lastReply - 15.0;
+            programSum += rx[i].firstMs - SimRadio::ByteMs9600 - lastReply - slotMs(rx[i].bytes);
             ++programN;
         }
         if (t < tx.size() && rx[i].bytes.size() > 1) {

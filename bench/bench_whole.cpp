@@ -1,7 +1,7 @@
 // Whole-radio read and write through their windows against the simulated
 // radio on a pseudo-terminal, paced at 9600 baud, on real timers. For each it
 // prints the elapsed time from the button to the completion, the floor that
-// the wire and the send timer make unavoidable (15 ms per queued frame plus
+// the wire and the send timer make unavoidable (its slot per queued frame plus
 // the byte time of every byte on the critical path), their ratio, and the
 // longest time the event loop went without running (a 1 ms probe timer).
 #include <QApplication>
@@ -13,6 +13,7 @@
 
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
+#include "link/LinkTimers.h"
 #include "link/ReadWindow.h"
 #include "link/ReplyGate.h"
 #include "link/WholeReadUnpack.h"
@@ -25,7 +26,16 @@
 #include "support/SimRadio.h"
 
 namespace {
-constexpr double SendTimerMs = 15.0;
+constexpr double SendTimerMs = LinkTimers::SendSlotMs;
+
+// The send timer's slot in front of a frame: a request led by a block's owed
+// Ack goes out one byte time early, so that the request starts 15 ms behind
+// the block (a write frame's own leading Ack keeps the whole slot).
+double slotMs(const QByteArray &frame)
+{
+    return frame.size() == 5 && quint8(frame[0]) == 0x06 && frame[1] == 'S' ? LinkTimers::AckLedSendSlotMs
+                                                                           : LinkTimers::SendSlotMs;
+}
 
 struct Result {
     double elapsedMs = 0;
@@ -94,7 +104,7 @@ double floorMs(SimRadio &radio)
     double ms = 0;
     for (const SimRadio::Frame &f : radio.frames())
         if (!(f.bytes.size() == 1 && quint8(f.bytes[0]) == 0x06))
-            ms += SendTimerMs + f.bytes.size() * radio.options().byteMs;
+            ms += slotMs(f.bytes) + f.bytes.size() * radio.options().byteMs;
     ms += radio.sentBytes().size() * radio.options().byteMs;
     // The Ack that ends a read waits for the line to stay quiet behind the
     // last block.
@@ -120,7 +130,7 @@ void programTurnaround(SimRadio &radio, Result &r)
         while (c + 1 < chunks.size() && chunks[c + 1].ms <= leftMs)
             ++c;
         if (!first && c < chunks.size() && chunks[c].ms <= leftMs) {
-            const double extra = leftMs - chunks[c].ms - SendTimerMs;
+            const double extra = leftMs - chunks[c].ms - slotMs(f.bytes);
             r.turnaroundMs += extra;
             r.turnaroundMaxMs = std::max(r.turnaroundMaxMs, extra);
         }
@@ -180,6 +190,11 @@ Result run(SimRadio &radio, TransferWindow *window, bool write)
     result.elapsedMs = clock.nsecsElapsed() / 1e6;
     result.stallMs = probe.stop();
     result.stallAtMs = probe.longestAtMs();
+    // Let the last Ack reach the radio before counting what it heard.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     result.floorMs = floorMs(radio);
     programTurnaround(radio, result);
     // Pair each tick with the receive event before it (the first tick
@@ -218,8 +233,8 @@ void print(const char *what, const Result &r)
                 "longest stall %5.1f ms (target < 20) at %.0f ms  data %s\n",
                 what, r.completed ? "done  " : "FAILED", r.elapsedMs, r.floorMs,
                 r.floorMs > 0 ? r.elapsedMs / r.floorMs : 0.0, r.stallMs, r.stallAtMs, r.dataOk ? "ok" : "WRONG");
-    std::printf("%-18s of elapsed - floor = %.1f ms, the program's turnaround beyond its 15 ms send "
-                "timer: %.1f ms in all, %.2f ms at worst\n",
+    std::printf("%-18s of elapsed - floor = %.1f ms, the program's turnaround beyond its send "
+                "slot: %.1f ms in all, %.2f ms at worst\n",
                 "", r.elapsedMs - r.floorMs, r.turnaroundMs, r.turnaroundMaxMs);
     std::printf("%-18s per frame: radio byte to receive event %.3f ms, send timer late by %.3f ms, "
                 "tick to radio %.3f ms\n",
