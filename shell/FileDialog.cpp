@@ -28,9 +28,6 @@ FileDialog::FileDialog(FileDialogRole role, QWidget *parent) : Form(parent), m_r
     m_driveLabel->setObjectName("Label_drive");
     m_drive = new DriveList(this);
     m_drive->setObjectName("Drive1");
-    // A long mount point does not widen the window; the list opens wide.
-    m_drive->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_drive->setMinimumContentsLength(12);
     m_driveLabel->setBuddy(m_drive);
     m_folders = new FolderList(this);
     m_folders->setObjectName("Dir1");
@@ -92,7 +89,7 @@ void FileDialog::formLoad()
     m_drive->fill(m_folders->path());
     m_driveShown = m_drive->drive();
     // Open at least as large as the lists need (the file list shows names
-    // of twenty characters).
+    // of twenty characters, the drive list its longest mount point).
     resize(size().expandedTo(minimumSizeHint()));
     Dir1_Change();
     m_name->setText(fileDialogPattern(m_role));
