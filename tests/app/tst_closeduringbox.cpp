@@ -13,6 +13,7 @@
 #include "support/FakeCommControl.h"
 #include "support/ProgramState.h"
 #include "support/SimRadio.h"
+#include "support/WholeProgram.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -20,41 +21,21 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
-bool runUntil(const std::function<bool()> &done, qint64 limitMs)
-{
-    const qint64 end = TestClock::now() + limitMs;
-    while (!done() && TestClock::now() < end)
-        if (!TestClock::step())
-            break;
-    return done();
-}
-}
-
 class TestCloseDuringBox : public QObject
 {
     Q_OBJECT
+    WholeProgram program;
     SimRadio *radio = nullptr;
 
 private slots:
     void init()
     {
-        TestClock::install();
-        resetProgramState(false);
-        setCommControlFactory([](QObject *parent) { return new FakeCommControl(parent); });
-        radio = new SimRadio;
-        FakeCommControl::plug(7, radio);
-        defineWindows();
-        QVERIFY(Windows::load(QStringLiteral("MDImain")));
-        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 60000));
+        QVERIFY(program.start());
+        radio = program.radio;
     }
     void cleanup()
     {
-        cleanupProgramState();
-        FakeCommControl::unplugAll();
-        delete radio;
-        setCommControlFactory({});
-        TestClock::uninstall();
+        program.stop();
     }
 
     void closeWaitsForTheLastBox_data()

@@ -11,21 +11,13 @@
 #include "support/FakeCommControl.h"
 #include "support/ProgramState.h"
 #include "support/SimRadio.h"
+#include "support/WholeProgram.h"
 
 #include <QPushButton>
 #include <QtTest>
 #include <malloc.h>
 
 namespace {
-bool runUntil(const std::function<bool()> &done, qint64 limitMs)
-{
-    const qint64 end = TestClock::now() + limitMs;
-    while (!done() && TestClock::now() < end)
-        if (!TestClock::step())
-            break;
-    return done();
-}
-
 // Every object that lives on between operations.
 int objectsAlive()
 {
@@ -53,29 +45,21 @@ size_t heapInUse()
 class TestHeldMemory : public QObject
 {
     Q_OBJECT
+    WholeProgram program;
     SimRadio *radio = nullptr;
     MainWindow *main = nullptr;
 
 private slots:
     void init()
     {
-        TestClock::install();
-        resetProgramState(false);
-        setCommControlFactory([](QObject *parent) { return new FakeCommControl(parent); });
-        radio = new SimRadio;
-        FakeCommControl::plug(7, radio);
-        defineWindows();
-        main = qobject_cast<MainWindow *>(Windows::load(QStringLiteral("MDImain")));
-        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 60000));
+        QVERIFY(program.start());
+        radio = program.radio;
+        main = program.main;
         Windows::unload(QStringLiteral("frm_chann"));
     }
     void cleanup()
     {
-        cleanupProgramState();
-        FakeCommControl::unplugAll();
-        delete radio;
-        setCommControlFactory({});
-        TestClock::uninstall();
+        program.stop();
     }
 
     void repeatedOperationHoldsNothing_data()

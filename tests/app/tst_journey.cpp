@@ -22,6 +22,7 @@
 #include "shell/MainWindow.h"
 #include "support/ClickWhereSeen.h"
 #include "support/FakeCommControl.h"
+#include "support/WholeProgram.h"
 #include "support/SimRadio.h"
 
 #include <QAction>
@@ -41,15 +42,6 @@ void fillRadio(SimRadio &radio)
     for (int i = 0; i < 16; ++i)
         mem[i] = channel0[i];
     radio.memory().replace(0, 0x3140, mem.left(0x3140));
-}
-
-bool runUntil(const std::function<bool()> &done, qint64 limitMs = 120000)
-{
-    const qint64 end = TestClock::now() + limitMs;
-    while (!done() && TestClock::now() < end)
-        if (!TestClock::step())
-            break;
-    return done();
 }
 }
 

@@ -28,6 +28,7 @@
 #include "support/OnScreenMessageBox.h"
 #include "support/ProgramState.h"
 #include "support/SimRadio.h"
+#include "support/WholeProgram.h"
 #include "support/TabClick.h"
 
 #include <QFile>
@@ -39,15 +40,6 @@
 #include <QtTest>
 
 namespace {
-bool runUntil(const std::function<bool()> &done, qint64 limitMs)
-{
-    const qint64 end = TestClock::now() + limitMs;
-    while (!done() && TestClock::now() < end)
-        if (!TestClock::step())
-            break;
-    return done();
-}
-
 QByteArray nameBytes(int ch)
 {
     QByteArray b;
@@ -60,6 +52,7 @@ QByteArray nameBytes(int ch)
 class TestOpenEdits : public QObject
 {
     Q_OBJECT
+    WholeProgram program;
     SimRadio *radio = nullptr;
     MainWindow *main = nullptr;
     ChannelEditorWindow *editor = nullptr;
@@ -113,14 +106,9 @@ class TestOpenEdits : public QObject
 private slots:
     void init()
     {
-        TestClock::install();
-        resetProgramState(false);
-        setCommControlFactory([](QObject *parent) { return new FakeCommControl(parent); });
-        radio = new SimRadio;
-        FakeCommControl::plug(7, radio);
-        defineWindows();
-        main = qobject_cast<MainWindow *>(Windows::load(QStringLiteral("MDImain")));
-        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 60000));
+        QVERIFY(program.start());
+        radio = program.radio;
+        main = program.main;
         editor = Windows::get<ChannelEditorWindow>(QStringLiteral("frm_chann"));
         QVERIFY(editor);
         // Channel 0 in use, so its name is kept.
@@ -131,11 +119,7 @@ private slots:
     }
     void cleanup()
     {
-        cleanupProgramState();
-        FakeCommControl::unplugAll();
-        delete radio;
-        setCommControlFactory({});
-        TestClock::uninstall();
+        program.stop();
     }
 
     void savedFileHoldsTheOpenEdit()

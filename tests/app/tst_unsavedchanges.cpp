@@ -28,6 +28,7 @@
 #include "support/MenuClick.h"
 #include "support/ProgramState.h"
 #include "support/SimRadio.h"
+#include "support/WholeProgram.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -37,15 +38,6 @@
 #include <QtTest>
 
 namespace {
-bool runUntil(const std::function<bool()> &done, qint64 limitMs)
-{
-    const qint64 end = TestClock::now() + limitMs;
-    while (!done() && TestClock::now() < end)
-        if (!TestClock::step())
-            break;
-    return done();
-}
-
 // Channel 10's receive frequency as stored.
 QList<int> rx10()
 {
@@ -61,6 +53,7 @@ const QList<int> EmptyRx{0xFF, 0xFF, 0xFF, 0xFF};
 class TestUnsavedChanges : public QObject
 {
     Q_OBJECT
+    WholeProgram program;
     SimRadio *radio = nullptr;
     MainWindow *main = nullptr;
     ChannelEditorWindow *editor = nullptr;
@@ -124,14 +117,9 @@ class TestUnsavedChanges : public QObject
 private slots:
     void init()
     {
-        TestClock::install();
-        resetProgramState(false);
-        setCommControlFactory([](QObject *parent) { return new FakeCommControl(parent); });
-        radio = new SimRadio;
-        FakeCommControl::plug(7, radio);
-        defineWindows();
-        main = qobject_cast<MainWindow *>(Windows::load(QStringLiteral("MDImain")));
-        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 60000));
+        QVERIFY(program.start());
+        radio = program.radio;
+        main = program.main;
         editor = Windows::get<ChannelEditorWindow>(QStringLiteral("frm_chann"));
         QVERIFY(editor);
         QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -147,11 +135,7 @@ private slots:
     }
     void cleanup()
     {
-        cleanupProgramState();
-        FakeCommControl::unplugAll();
-        delete radio;
-        setCommControlFactory({});
-        TestClock::uninstall();
+        program.stop();
     }
 
     void everyWayOutAsks_data()
