@@ -84,7 +84,10 @@ void PrepareMsgBox(QMessageBox &box, const MsgRecord &record)
     for (const auto &c : captions)
         if (QAbstractButton *b = box.button(c.button))
             b->setText(c.caption.text());
-    box.setDefaultButton(buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
+    if (record.noByDefault && (buttons & QMessageBox::No))
+        box.setDefaultButton(QMessageBox::No);
+    else
+        box.setDefaultButton(buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
 }
 
 MsgResult MsgBoxAnswer(int button)
@@ -97,9 +100,10 @@ MsgResult MsgBoxAnswer(int button)
     }
 }
 
-MsgResult MsgBox(const QString &text, MsgIcon icon, const QString &title, MsgButtons buttons)
+MsgResult MsgBox(const QString &text, MsgIcon icon, const QString &title, MsgButtons buttons,
+                 bool noByDefault)
 {
-    const MsgRecord rec{text, title, icon, buttons};
+    const MsgRecord rec{text, title, icon, buttons, noByDefault};
     const BoxOpen open;
     if (recorder) {
         recorder->boxes.append(rec);

@@ -21,10 +21,12 @@ struct MsgRecord {
     QString title;
     MsgIcon icon;
     MsgButtons buttons;
+    // No, not Yes, answers Return: a question whose Yes destroys something.
+    bool noByDefault = false;
 };
 
 MsgResult MsgBox(const QString &text, MsgIcon icon, const QString &title,
-                 MsgButtons buttons = MsgButtons::OkOnly);
+                 MsgButtons buttons = MsgButtons::OkOnly, bool noByDefault = false);
 
 // True while a message box is open (shown, or being answered by the test
 // recorder). Code under a box may still use the windows it came from.
@@ -43,7 +45,7 @@ inline constexpr BiText NoButtonText{"&No", "否(&N)"};
 
 // Fills box as MsgBox shows it: text, title, icon, the buttons with their
 // captions in the language in use, and the default button (Ok, or Yes for a
-// question). A test that shows a box for real builds it here too.
+// question unless No is asked for). A test that shows a box for real builds it here too.
 void PrepareMsgBox(QMessageBox &box, const MsgRecord &record);
 // The answer of a box closed with the button code exec() returned.
 MsgResult MsgBoxAnswer(int button);

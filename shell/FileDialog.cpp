@@ -220,7 +220,9 @@ bool FileDialog::replaceAgreed(const LocalPath &path, const QString &name) const
     struct stat info {};
     if (::stat(path.data(), &info) != 0 || !S_ISREG(info.st_mode))
         return true;
-    return MsgBox(ReplaceQuestion.text().arg(name), MsgIcon::Question, PromptTitle, MsgButtons::YesNo)
+    // Return keeps the file: a wrong name picked in the list costs nothing.
+    return MsgBox(ReplaceQuestion.text().arg(name), MsgIcon::Question, PromptTitle, MsgButtons::YesNo,
+                  true)
            == MsgResult::Yes;
 }
 

@@ -20,12 +20,6 @@ using namespace OptionWindowFixture;
 using namespace LinkFrames;
 
 namespace {
-int addressOf(const QByteArray &frame)
-{
-    const int x = frame.indexOf('X');
-    return (quint8(frame.at(x + 1)) << 8) | quint8(frame.at(x + 2));
-}
-
 // A radio whose option area differs from the factory image: squelch 8, ANI
 // 9087, record A 439.12500 with tone D023N, record B with an unlisted tone,
 // power-on text "RADIO  ONE".

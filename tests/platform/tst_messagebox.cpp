@@ -50,16 +50,19 @@ private slots:
         QTest::addColumn<MsgButtons>("buttons");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<MsgResult>("onReturn");
-        QTest::newRow("English OK") << 0 << MsgButtons::OkOnly << QStringList{"OK"} << MsgResult::Ok;
-        QTest::newRow("Chinese OK") << -1 << MsgButtons::OkOnly << QStringList{"确定"} << MsgResult::Ok;
+        QTest::addColumn<bool>("noByDefault");
+        QTest::newRow("English OK") << 0 << MsgButtons::OkOnly << QStringList{"OK"} << MsgResult::Ok << false;
+        QTest::newRow("Chinese OK") << -1 << MsgButtons::OkOnly << QStringList{"确定"} << MsgResult::Ok << false;
         QTest::newRow("English OK, Cancel") << 0 << MsgButtons::OkCancel << QStringList{"Cancel", "OK"}
-                                            << MsgResult::Ok;
+                                            << MsgResult::Ok << false;
         QTest::newRow("Chinese OK, Cancel") << -1 << MsgButtons::OkCancel << QStringList{"取消", "确定"}
-                                            << MsgResult::Ok;
+                                            << MsgResult::Ok << false;
         QTest::newRow("Chinese Yes, No, Cancel") << -1 << MsgButtons::YesNoCancel
-                                                 << QStringList{"取消", "否(&N)", "是(&Y)"} << MsgResult::Yes;
+                                                 << QStringList{"取消", "否(&N)", "是(&Y)"} << MsgResult::Yes << false;
         QTest::newRow("English Yes, No") << 0 << MsgButtons::YesNo << QStringList{"&No", "&Yes"}
-                                         << MsgResult::Yes;
+                                         << MsgResult::Yes << false;
+        QTest::newRow("Chinese Yes, No, No by default") << -1 << MsgButtons::YesNo
+                                                        << QStringList{"否(&N)", "是(&Y)"} << MsgResult::No << true;
     }
     void shownBoxButtonsSpeakTheLanguage()
     {
@@ -67,6 +70,7 @@ private slots:
         QFETCH(MsgButtons, buttons);
         QFETCH(QStringList, captions);
         QFETCH(MsgResult, onReturn);
+        QFETCH(bool, noByDefault);
         LanguageFlag = qint16(language);
         QWidget owner;
         owner.show();
@@ -93,7 +97,7 @@ private slots:
                 box->reject();  // never became active: the test fails below, it does not hang
         });
         poll.start();
-        const MsgResult answer = MsgBox("text", MsgIcon::Exclamation, PromptTitle, buttons);
+        const MsgResult answer = MsgBox("text", MsgIcon::Exclamation, PromptTitle, buttons, noByDefault);
         QVERIFY(pressed);
         seen.sort();
         captions.sort();

@@ -510,6 +510,7 @@ private slots:
         const MsgRecord asked = MsgBoxRecorder::boxes().first();
         QCOMPARE(asked.buttons, MsgButtons::YesNo);
         QCOMPARE(asked.icon, MsgIcon::Question);
+        QVERIFY(asked.noByDefault);  // Return keeps the file
         QCOMPARE(asked.title, language ? QStringLiteral("操作提示") : QStringLiteral("Operate prompt"));
         QVERIFY(Windows::isLoaded(windowName(role)));
         QCOMPARE(text->text(), file);
