@@ -85,22 +85,10 @@ class TestOpenEdits : public QObject
         QTest::keyClicks(editor->Text_Edit, text);
     }
     // The main window's toolbar button `key`, as it is shown.
-    QWidget *toolbarButton(const QString &key)
-    {
-        auto *bar = main->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
-        for (QAction *a : bar ? bar->actions() : QList<QAction *>())
-            if (a->data().toString() == key)
-                return bar->widgetForAction(a);
-        return nullptr;
-    }
     void saveAs(const QString &name)
     {
         main->Toolbar1_ButtonClick(QStringLiteral("save"));
-        auto *d = Windows::get<FileDialog>(QStringLiteral("Form_save_chann"));
-        QVERIFY(d);
-        QVERIFY(d->showFolder(dir.path()));
-        d->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(name);
-        QVERIFY(clickWhereSeen(d->findChild<QPushButton *>(QStringLiteral("Command_enter"))));
+        QVERIFY(WholeProgram::saveInOpenWindow(dir.path(), name));
     }
 
 private slots:
@@ -220,7 +208,7 @@ private slots:
         else if (how == "Close")
             QVERIFY(clickWhereSeen(editor->Command_close));
         else
-            QVERIFY(clickWhereSeen(toolbarButton(how)));
+            QVERIFY(clickWhereSeen(program.toolbarButton(how)));
         editor = nullptr;
         QVERIFY(!Windows::isLoaded(QStringLiteral("frm_chann")));
         if (how == "edit_option")

@@ -84,14 +84,6 @@ class TestUnsavedChanges : public QObject
         QVERIFY(clickGridCellWhereSeen(editor->MSF_Chann, 13, ChannelGrid::ColRxFreq));
         QCOMPARE(rx10(), KeptRx);
     }
-    QWidget *toolbarButton(const QString &key)
-    {
-        auto *bar = main->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
-        for (QAction *a : bar ? bar->actions() : QList<QAction *>())
-            if (a->data().toString() == key)
-                return bar->widgetForAction(a);
-        return nullptr;
-    }
     // Exit chosen the way `how` names, where a person sees it.
     void chooseExit(const QString &how)
     {
@@ -100,19 +92,12 @@ class TestUnsavedChanges : public QObject
         else if (how == "menu bar Exit")
             QVERIFY(chooseMenuEntry(main, main->menuEntry(QStringLiteral("Menu_Exit"))));
         else if (how == "toolbar Exit")
-            QVERIFY(clickWhereSeen(toolbarButton(QStringLiteral("exit"))));
+            QVERIFY(clickWhereSeen(program.toolbarButton(QStringLiteral("exit"))));
         else
             main->close();  // the window manager's close box
     }
     bool programRuns() const { return Windows::isLoaded(QStringLiteral("MDImain")); }
-    void saveAs(const QString &name)
-    {
-        auto *d = Windows::get<FileDialog>(QStringLiteral("Form_save_chann"));
-        QVERIFY(d);
-        QVERIFY(d->showFolder(dir.path()));
-        d->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(name);
-        QVERIFY(clickWhereSeen(d->findChild<QPushButton *>(QStringLiteral("Command_enter"))));
-    }
+    void saveAs(const QString &name) { QVERIFY(WholeProgram::saveInOpenWindow(dir.path(), name)); }
 
 private slots:
     void init()

@@ -5,11 +5,17 @@
 // back afterwards. Header-only: it needs the program's top library.
 #include <functional>
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+
 #include "app/Application.h"
 #include "link/LinkSession.h"
 #include "platform/VbTimer.h"
 #include "platform/Windows.h"
+#include "shell/FileDialog.h"
 #include "shell/MainWindow.h"
+#include "support/ClickWhereSeen.h"
 #include "support/FakeCommControl.h"
 #include "support/ProgramState.h"
 #include "support/SimRadio.h"
@@ -41,6 +47,27 @@ struct WholeProgram
         defineWindows();
         main = qobject_cast<MainWindow *>(Windows::load(QStringLiteral("MDImain")));
         return main && runUntil([] { return !LinkSession::anyExchangeRunning(); }, 60000);
+    }
+
+    // The main window's toolbar button for `key` ("open", "save", "exit"...).
+    QWidget *toolbarButton(const QString &key) const
+    {
+        auto *bar = main ? main->findChild<QToolBar *>(QStringLiteral("Toolbar1")) : nullptr;
+        for (QAction *a : bar ? bar->actions() : QList<QAction *>())
+            if (a->data().toString() == key)
+                return bar->widgetForAction(a);
+        return nullptr;
+    }
+
+    // In the open ".dat" save window: `name` typed in `folder` and Save
+    // clicked where a person sees it. False when the window is not open.
+    [[nodiscard]] static bool saveInOpenWindow(const QString &folder, const QString &name)
+    {
+        auto *d = Windows::get<FileDialog>(QStringLiteral("Form_save_chann"));
+        if (!d || !d->showFolder(folder))
+            return false;
+        d->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(name);
+        return clickWhereSeen(d->findChild<QPushButton *>(QStringLiteral("Command_enter")));
     }
 
     void stop()
