@@ -262,6 +262,14 @@ bool LinkSession::anyExchangeRunning()
     return false;
 }
 
+bool LinkSession::imageExchangeRunning()
+{
+    for (const LinkSession *s : sessions())
+        if (!s->m_settings.givesWay && s->exchangeRunning())
+            return true;
+    return false;
+}
+
 int LinkSession::pauseMs(int steps)
 {
     // The pauses were counted loops of a few microseconds per thousand

@@ -80,6 +80,9 @@ public:
     // True while any window's exchange (the start-up identification
     // included) is running.
     static bool anyExchangeRunning();
+    // True while an exchange that reads or writes the memory image runs:
+    // the start-up identification, which gives way, touches none of it.
+    static bool imageExchangeRunning();
 
     // The exchange's state that windows and tests read (flags: -1 true, 0
     // false): a write or a read runs, the data phase has begun, the block

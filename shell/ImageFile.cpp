@@ -90,7 +90,7 @@ bool WriteImageFile(const LocalPath &folder, const LocalPath &name)
 bool ReadImageFile(const LocalPath &folder, const LocalPath &name)
 {
     // Loading while the radio is being read or written would mix two images.
-    if (LinkSession::anyExchangeRunning()) {
+    if (LinkSession::imageExchangeRunning()) {
         MsgBox(BusyText, MsgIcon::Exclamation, PromptTitle);
         return false;
     }

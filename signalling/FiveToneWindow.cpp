@@ -289,7 +289,7 @@ void FiveToneWindow::Timer4_Timer()
 void FiveToneWindow::LoadSignalFile()
 {
     // Loading while the radio is being read or written would mix two images.
-    if (LinkSession::anyExchangeRunning()) {
+    if (LinkSession::imageExchangeRunning()) {
         busyBox(T::Busy);
         return;
     }

@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(JoinFilePath("/home/u", "a.dat").shown(), QStringLiteral("/home/u/a.dat"));
     }
 
-    void loadRefusedWhileAnExchangeRuns()
+    void loadRefusedWhileAnImageExchangeRuns()
     {
         fillPattern(MemoryImage, 4);
         QVERIFY(WriteImageFile(m_dir.path(), "busy.dat"));
@@ -376,6 +376,21 @@ private slots:
         }
         QVERIFY(ReadImageFile(m_dir.path(), "busy.dat"));
         QVERIFY(MemoryImage != before);
+
+        // The start-up identification touches no image byte: a file opened
+        // while it is still trying to reach the radio is loaded.
+        fillPattern(MemoryImage, 8);
+        MsgBoxRecorder::clear();
+        {
+            LinkSettings startup;
+            startup.givesWay = true;
+            LinkSession session(LinkControls{}, startup);
+            session.ReadBusy = -1;
+            QVERIFY(ReadImageFile(m_dir.path(), "busy.dat"));
+            QVERIFY(MemoryImage != before);
+            QCOMPARE(MsgBoxRecorder::boxes().first().text, QStringLiteral("Succeed fold the parameter from file."));
+            session.ReadBusy = 0;
+        }
     }
 
     // The failure box names the reason in the chosen language.
