@@ -28,6 +28,8 @@ QString CodeToChar(int code);
 // (TextBox::refuse), the same in every window.
 inline constexpr BiText DtmfCodeCharacters{"The code takes only the DTMF characters 0-9, A-D, * and # .",
                                            "编码只能使用 DTMF 字符 0-9、A-D、* 和 # ！"};
+// ... and a key beyond the 16 characters a code holds.
+inline constexpr BiText DtmfCodeLengthWords{"The code holds at most 16 characters .", "编码最多只能有 16 个字符 ！"};
 
 using DtmfCodeString = std::array<qint16, 16>;
 // The text trimmed, one code per character (255 for a character without a

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "memory/CharacterCodec.h"
 #include "memory/OptionDefaults.h"
 #include "options/FrequencyModeFrame.h"
 #include "options/OptionBlock.h"
@@ -104,7 +105,9 @@ TextBox *OptionPanel::codeBox(const char *name, OptionField field)
 {
     auto *box = new TextBox(this);
     box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(CodeLength);  // typed or pasted, a code never outgrows its row
+    // Typed or pasted, a code never outgrows its row: a 17th key is refused
+    // in words, a longer paste cut to what fits.
+    box->setCapacity(CodeLength, DtmfCodeLengthWords, TextBox::Longer::CutToFit);
     box->setKeyFilter(CodeKey);      // a character without a DTMF code is refused
     // Only the user's edits are stored; a redisplay puts the text in silently.
     connect(box, &QLineEdit::textEdited, this, [this, field](const QString &t) {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/MessageBox.h"
 #include "platform/TypingNote.h"
@@ -32,10 +33,11 @@ int TextBox::refuse(const BiText &holds)
     return KeyRefused;
 }
 
-void TextBox::setCapacity(int chars, const BiText &words)
+void TextBox::setCapacity(int chars, const BiText &words, Longer longer)
 {
     m_capacity = chars;
     m_capacityWords = words;
+    m_longer = longer;
     setMaxLength(chars);
 }
 
@@ -44,13 +46,17 @@ QString TextBox::typingNote() const
     return m_note && m_note->isVisible() ? m_note->text() : QString();
 }
 
-TextBox::Passed TextBox::passInto(const QString &text, int replaced) const
+TextBox::Passed TextBox::passInto(const QString &text, int replaced, bool typed) const
 {
     Passed out = pass(text);
-    if (!out.refusal && m_capacity >= 0 && !out.text.isEmpty()
-        && this->text().size() - replaced + out.text.size() > m_capacity) {
-        out.refusal = *m_capacityWords;
-        out.text.clear();
+    const qsizetype room = m_capacity - (this->text().size() - replaced);
+    if (!out.refusal && m_capacity >= 0 && !out.text.isEmpty() && out.text.size() > room) {
+        if (!typed && m_longer == Longer::CutToFit) {
+            out.text.truncate(std::max<qsizetype>(room, 0));
+        } else {
+            out.refusal = *m_capacityWords;
+            out.text.clear();
+        }
     }
     return out;
 }
@@ -155,7 +161,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const Passed out = passInto(text, int(selectedText().size()));
+    const Passed out = passInto(text, int(selectedText().size()), true);
     event->accept();
     if (out.refusal) {
         // Dropped as it is typed; the keys typed after it still land here.

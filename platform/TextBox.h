@@ -52,11 +52,13 @@ public:
     // a filter the text comes back unchanged.
     QString filtered(const QString &text) const;
 
+    // What a paste, drop or input-method commit that would make the text
+    // longer than the box holds does: refused whole, or cut to what fits.
+    enum class Longer { RefusedWhole, CutToFit };
     // The box holds at most `chars` characters (blanks included): a typed
-    // key beyond them is refused as a refused key is, with `words`, and a
-    // paste, drop or input-method commit that would make the text longer is
-    // refused whole. Also the box's maxLength.
-    void setCapacity(int chars, const BiText &words);
+    // key beyond them is refused as a refused key is, with `words`; a longer
+    // paste, drop or commit as `longer` says. Also the box's maxLength.
+    void setCapacity(int chars, const BiText &words, Longer longer = Longer::RefusedWhole);
 
     // The words of the typing note up now, empty when none is up.
     QString typingNote() const;
@@ -99,7 +101,7 @@ private:
     Passed pass(const QString &text) const;
     // pass(), then the capacity: `replaced` characters of the text give way
     // to what passed.
-    Passed passInto(const QString &text, int replaced) const;
+    Passed passInto(const QString &text, int replaced, bool typed = false) const;
     bool filtering() const { return m_filter || m_capacity >= 0; }
     // The message box of a refused text; the box keeps what it held.
     void sayRefused(const BiText &holds);
@@ -109,6 +111,7 @@ private:
     KeyFilter m_filter;
     int m_capacity = -1;
     std::optional<BiText> m_capacityWords;
+    Longer m_longer = Longer::RefusedWhole;
     class TypingNote *m_note = nullptr;
     bool m_inLostFocus = false;
 };

@@ -48,7 +48,8 @@ int DtmfCodeKey(int key, const QString &boxText)
         const bool character = key > ' ' && key <= 0xFFFF && QChar(char16_t(key)).isPrint();
         return character ? TextBox::refuse(DtmfCodeCharacters) : 0;
     }
-    if (TrimSpaces(boxText).size() > DtmfCodeLength - 1)
+    // The box's capacity refuses a 17th character; Enter at 16 goes unheard.
+    if (key == 13 && TrimSpaces(boxText).size() > DtmfCodeLength - 1)
         return 0;
     return key;
 }

@@ -1,6 +1,5 @@
 #include "signalling/DtmfEditorWindow.h"
 
-#include "link/UnsavedTexts.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -8,6 +7,8 @@
 
 #include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
+#include "link/UnsavedTexts.h"
+#include "memory/CharacterCodec.h"
 #include "memory/DtmfDefaults.h"
 #include "platform/PickList.h"
 #include "platform/Screen.h"
@@ -74,7 +75,7 @@ DtmfEditorWindow::DtmfEditorWindow(QWidget *parent) : EditorWindow(parent)
     for (int k = 0; k < DtmfCodeBoxCount; ++k) {
         TextBox *box = controls.codeBoxes[k];
         // At most 16 characters, typed or pasted: the field holds 16 codes.
-        box->setMaxLength(DtmfCodeLength);
+        box->setCapacity(DtmfCodeLength, DtmfCodeLengthWords, TextBox::Longer::CutToFit);
         box->setKeyFilter([box](int key) { return DtmfCodeKey(key, box->text()); });
         connect(box, &QLineEdit::textChanged, this, [this, k] { codeChanged(k); });
         connect(box, &TextBox::lostFocus, this, &DtmfEditorWindow::ShowDtmf);

@@ -153,7 +153,7 @@ private slots:
         QTest::newRow("full-width digit") << 0xFF11 << "" << -1;
         QTest::newRow("Chinese, box full") << int(u'中') << sixteen << -1;
         QTest::newRow("16th character") << int('1') << fifteen << 1;
-        QTest::newRow("17th character") << int('1') << sixteen << 0;
+        QTest::newRow("17th character: the box's capacity refuses it") << int('1') << sixteen << 1;
         QTest::newRow("Enter at 16") << 13 << sixteen << 0;
         QTest::newRow("outer spaces not counted") << int('1') << "  " + fifteen + "  " << 1;
     }

@@ -504,6 +504,28 @@ private slots:
         QCOMPARE(row(0x2A1), Bytes({1, 10, 2}) + Bytes(13, 0xFF));  // monitor kept
     }
 
+    // A 17th key is refused in words, as a character without a code is.
+    void aKeyBeyondSixteenIsNoted()
+    {
+        MdiHost host;
+        DtmfEditorWindow *w = load();
+        TextBox *b = box(w, "Text_tx_Encode(2)");
+        QVERIFY(clickOnScreen(b));
+        QCOMPARE(QApplication::focusWidget(), b);
+        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234567890ABCD*#5"));
+        QCOMPARE(b->text(), QStringLiteral("1234567890ABCD*#"));
+        QCOMPARE(QApplication::focusWidget(), b);
+        QCOMPARE(b->typingNote(), QStringLiteral("The code holds at most 16 characters ."));
+        QVERIFY(boxTexts().isEmpty());
+        // A paste over the whole full code replaces it.
+        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(QStringLiteral("4321"));
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(b->text(), QStringLiteral("4321"));
+        QCOMPARE(row(First + 2), Bytes({4, 3, 2, 1}) + Bytes(12, 0xFF));
+    }
+
     // Typed quickly past a character without a DTMF code, in encode box 2:
     // the keys behind it land in the box, shown in capitals once it is left.
     void keysBehindARefusedCharacterLand()
