@@ -246,8 +246,10 @@ void OptionPanel::ShowRightFrequencyMode() { Frame_B->showRecord(); }
 void OptionPanel::Text_ANI_LostFocus()
 {
     // Checked when the user has edited the code; a stored code is not
-    // questioned by a mere pass through the box.
-    if (!Text_ANI->isModified())
+    // questioned by a mere pass through the box. A box hidden with its
+    // closing window was not left for another control: the code stays
+    // stored as typed, and no box comes up over a window going away.
+    if (!Text_ANI->isModified() || !Text_ANI->isVisible())
         return;
     const AniProblem problem = CheckAniCode(Text_ANI->text());
     if (problem == AniProblem::None)

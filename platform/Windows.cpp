@@ -349,6 +349,10 @@ QWidget *load(const QString &name)
         QEvent framed(QEvent::ParentChange);
         QCoreApplication::sendEvent(w, &framed);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // A click on the frame (its title bar, its close box) leaves the
+        // focus where it is, as a title bar does: a box's leave check does
+        // not run for a click that only moves or closes the window.
+        sub->setFocusPolicy(Qt::TabFocus);
         sub->setWindowTitle(w->windowTitle());
         QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
         sub->adjustSize();

@@ -236,7 +236,9 @@ void TwoToneEditorWindow::toneBoxLeft(int k)
         return;
     m_toneCommit = true;
     const TwoToneEntry entry = ParseDecodeTone(box->text());
-    if (entry.kind == TwoToneEntry::OutOfRange) {
+    // A box hidden with its closing window stores what it can without a
+    // warning over a window going away.
+    if (entry.kind == TwoToneEntry::OutOfRange && box->isVisible()) {
         MsgBox(TwoToneTexts::RangeWarning, MsgIcon::Exclamation, TwoToneTexts::RangeWarningTitle);
         box->clear();
         box->setFocus(Qt::OtherFocusReason);

@@ -6,11 +6,13 @@
 // box shows after an edit is what its stored bytes give back.
 #include "options/OptionWindowFixture.h"
 #include "support/ClickWhereSeen.h"
+#include "support/FrameCloseBox.h"
 #include "support/LinkTestBench.h"
 #include "support/OnScreenMessageBox.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QPushButton>
 #include <QtTest>
 
 #include "memory/MemoryMap.h"
@@ -136,18 +138,33 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QList<int>>("stored");
         QTest::addColumn<QString>("words");
         const QString en = QStringLiteral("The code takes only the DTMF characters 0-9, A-D, * and # .");
         const QString zh = QStringLiteral("编码只能使用 DTMF 字符 0-9、A-D、* 和 # ！");
-        QTest::newRow("ANI, English") << "Text_ANI" << 237 << 0 << en;
-        QTest::newRow("ANI, Chinese") << "Text_ANI" << 237 << -1 << zh;
-        QTest::newRow("PTT-ID end") << "Text_PttId_End" << 239 << 0 << en;
+        const QList<int> stored123 = {1, 2, 3, 12, 0xFF};
+        QTest::newRow("ANI, English") << "Text_ANI" << 237 << 0 << "12x3#" << "123#" << stored123 << en;
+        QTest::newRow("ANI, Chinese") << "Text_ANI" << 237 << -1 << "12x3#" << "123#" << stored123 << zh;
+        QTest::newRow("PTT-ID end") << "Text_PttId_End" << 239 << 0 << "12x3#" << "123#" << stored123 << en;
+        // The 17th key is refused in words too, not dropped without one.
+        const QList<int> sixteen = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 0, 11, 12};
+        QTest::newRow("ANI, a 17th key")
+            << "Text_ANI" << 237 << 0 << "1234567890ABCD*#5" << "1234567890ABCD*#" << sixteen
+            << "The code holds at most 16 characters .";
+        QTest::newRow("PTT-ID begin, a 17th key, Chinese")
+            << "Text_PttId_Begin" << 238 << -1 << "1234567890ABCD*#5" << "1234567890ABCD*#" << sixteen
+            << "编码最多只能有 16 个字符 ！";
     }
     void codeBoxRefusesWhatItCannotStore()
     {
         QFETCH(QString, box);
         QFETCH(int, row);
         QFETCH(int, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QList<int>, stored);
         QFETCH(QString, words);
         LanguageFlag = qint16(language);
         OptionEditorWindow *w = loadShown();
@@ -155,12 +172,43 @@ private slots:
         QVERIFY(clickWhereSeen(code));
         QTRY_VERIFY(code->hasFocus());
         QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12x3#"));
+        QTest::keyClicks(QApplication::focusWidget(), typed);
         QCOMPARE(QApplication::focusWidget(), code);
         QCOMPARE(code->typingNote(), words);
-        QCOMPARE(code->text(), QStringLiteral("123#"));
-        QCOMPARE(::row(row).mid(0, 5), (QList<int>{1, 2, 3, 12, 0xFF}));
+        QCOMPARE(code->text(), shown);
+        QCOMPARE(::row(row).mid(0, stored.size()), stored);
         QVERIFY(boxTexts().isEmpty());
+    }
+
+    // An ANI code of a wrong length is still in the box when its window
+    // closes without the focus leaving it first: the window closes, the code
+    // stays stored as typed, and no check's box comes up over it.
+    void aniCheckedAsTheWindowCloses_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the frame's close box") << "close box";
+        QTest::newRow("Close clicked by a screen reader") << "click()";
+        QTest::newRow("unloaded by the program") << "unload";
+    }
+    void aniCheckedAsTheWindowCloses()
+    {
+        QFETCH(QString, how);
+        OptionEditorWindow *w = loadShown();
+        auto *ani = control<TextBox>(w, "Text_ANI");
+        QVERIFY(clickWhereSeen(ani));
+        QTRY_VERIFY(ani->hasFocus());
+        QTest::keyClick(ani, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        QCOMPARE(::row(237).mid(0, 3), (QList<int>{1, 2, 0xFF}));
+        if (how == QLatin1String("close box"))
+            QVERIFY(clickFrameCloseBox(Windows::frameOf(w)));
+        else if (how == QLatin1String("click()"))
+            control<QPushButton>(w, "Command_close")->click();
+        else
+            Windows::unload(QStringLiteral("frm_option"));
+        QTRY_VERIFY(!Windows::isLoaded(QStringLiteral("frm_option")));
+        QCOMPARE(boxTexts(), QStringList());
+        QCOMPARE(::row(237).mid(0, 3), (QList<int>{1, 2, 0xFF}));  // kept as typed
     }
 
     // Typed and pasted into each box, the text the box shows once the edit

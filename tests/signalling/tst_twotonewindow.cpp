@@ -477,6 +477,37 @@ private slots:
         }
     }
 
+    // The window closed with the focus still in a tone box (Close pressed
+    // by a screen reader): the tone is stored as leaving stores it, a tone
+    // out of range warned of once, and the window closes.
+    void toneBoxStoredAsTheWindowCloses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Bytes>("stored");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("1000") << "1000" << Bytes{0xE8, 0x03, 0x38, 0x27} << QStringList();
+        QTest::newRow("299.4, out of range") << "299.4" << Bytes{0xFF, 0xFF, 0xFF, 0xFF}
+                                             << QStringList{"Frequency range 300Hz to 3000Hz"};
+    }
+    void toneBoxStoredAsTheWindowCloses()
+    {
+        QFETCH(QString, typed);
+        QFETCH(Bytes, stored);
+        QFETCH(QStringList, boxes);
+        TwoToneEditorWindow *w = loadShown();
+        QVERIFY(decodeTab(w));
+        QVERIFY(clickRowNumber(decodeGrid(w), 2));
+        QVERIFY(typeInto(tone(w, 1), typed));
+        QCOMPARE(QApplication::focusWidget(), tone(w, 1));
+        w->findChild<QPushButton *>(QStringLiteral("Command_close"))->click();
+        QTRY_VERIFY(!Windows::isLoaded(WindowName::frm_2tone));
+        const int row = TwoToneLayout::decodeTonesRow(1);
+        QCOMPARE(Bytes({MemoryImage[row][2], MemoryImage[row][3], MemoryImage[row][10],
+                        MemoryImage[row][11]}),
+                 stored);
+        QCOMPARE(boxTexts(), boxes);
+    }
+
     void toneBoxTakesSevenCharacters()
     {
         TwoToneEditorWindow *w = loadShown();
