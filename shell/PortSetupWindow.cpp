@@ -28,7 +28,7 @@ PortSetupWindow::PortSetupWindow(QWidget *parent) : Form(parent)
     Frame1 = new QGroupBox(QStringLiteral("端口设置"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(Frame1);
-    for (int n = 1; n <= 12; ++n) {
+    for (int n = 1; n <= ComPorts::Highest; ++n) {
         auto *b = new QRadioButton(QStringLiteral("COM%1").arg(n), Frame1);
         b->setObjectName(QStringLiteral("Option%1").arg(n));
         grid->addWidget(b, (n - 1) / 6, (n - 1) % 6);
@@ -72,7 +72,7 @@ void PortSetupWindow::formLoad()
         b->setChecked(false);
         b->setAutoExclusive(true);
     }
-    if (CommPortNumber >= 1 && CommPortNumber <= 12)
+    if (CommPortNumber >= 1 && CommPortNumber <= ComPorts::Highest)
         Option[CommPortNumber - 1]->setChecked(true);
 }
 
@@ -87,7 +87,7 @@ bool PortSetupWindow::event(QEvent *e)
 
 void PortSetupWindow::Command_ok_Click()
 {
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= ComPorts::Highest; ++n)
         if (Option[n - 1]->isChecked())
             CommPortNumber = qint16(n);
     for (int panel : {2, 4, 6, 8, 10})

@@ -1,8 +1,10 @@
 #pragma once
-// Form_setup, the port setup window: the user picks COM1 to COM12; OK keeps
+// Form_setup, the port setup window: the user picks any port the program
+// maps (COM1 to COM20, rows of six as COM1-COM12 always were); OK keeps
 // the choice in CommPortNumber, test-opens the main window's port with it
 // and, when that works, identifies the radio again. A child window of the
 // main window. Nothing is saved.
+#include "platform/CommControl.h"
 #include "platform/Windows.h"
 
 #include <array>
@@ -22,14 +24,14 @@ public:
     void Command_ok_Click();
     void Command1_Click();
 
-    QRadioButton *option(int n) const { return Option[n - 1]; }  // n = 1..12
+    QRadioButton *option(int n) const { return Option[n - 1]; }  // n = 1..ComPorts::Highest
 
 protected:
     bool event(QEvent *event) override;
 
 private:
     QGroupBox *Frame1;
-    std::array<QRadioButton *, 12> Option{};
+    std::array<QRadioButton *, ComPorts::Highest> Option{};
     QPushButton *Command_ok;
     QPushButton *Command1;
 };

@@ -33,7 +33,7 @@ PortSetupWindow *window() { return Windows::get<PortSetupWindow>(Name); }
 int checkedPort()
 {
     int found = 0;
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= ComPorts::Highest; ++n)
         if (window()->option(n)->isChecked())
             found = found ? -1 : n;
     return found;
@@ -72,7 +72,8 @@ private slots:
         QTest::addColumn<int>("checked");
         QTest::newRow("COM1") << 1 << 1;
         QTest::newRow("COM12") << 12 << 12;
-        QTest::newRow("COM15 from the probe: none") << 15 << 0;
+        QTest::newRow("COM15 from the probe") << 15 << 15;
+        QTest::newRow("COM20") << 20 << 20;
     }
     void loadShowsCurrentPort()
     {
@@ -110,6 +111,73 @@ private slots:
         // No taller than half the client area: only as tall as what it holds.
         QVERIFY(window()->height() <= client.height() / 2);
         QVERIFY(window()->height() >= window()->childrenRect().bottom());
+    }
+
+    // Every port the program maps is offered, COM13-COM20 below COM1-COM12
+    // in the same rows of six, each whole and where a person can click it.
+    void everyMappedPortIsOffered_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 0;
+        QTest::newRow("Chinese") << -1;
+    }
+    void everyMappedPortIsOffered()
+    {
+        QFETCH(int, language);
+        LanguageFlag = qint16(language);
+        MainStandIn stage(QSize(1024, 768));
+        Windows::load(Name);
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        for (int n = 1; n <= ComPorts::Highest; ++n) {
+            QRadioButton *b = window()->option(n);
+            QCOMPARE(b->objectName(), QStringLiteral("Option%1").arg(n));
+            QCOMPARE(b->text(), QStringLiteral("COM%1").arg(n));
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+            QVERIFY(QRect(QPoint(), window()->size()).contains(QRect(b->mapTo(window(), QPoint()), b->size())));
+        }
+        QCOMPARE(window()->option(13)->y(), window()->option(18)->y());
+        QVERIFY(window()->option(13)->y() > window()->option(7)->y());
+        QCOMPARE(window()->option(13)->x(), window()->option(1)->x());
+    }
+
+    // The probe kept a silent COM20; the radio is on COM13: picking COM13
+    // makes the next exchange talk to it.
+    void pickOfCom13IsUsedByTheNextExchange()
+    {
+        FakeCommControl::plug(20, nullptr);
+        FakeCommControl::plug(13, radio.get());
+        CommPortNumber = 20;
+        MainStandIn stage;
+        Windows::load(Name);
+        QCOMPARE(checkedPort(), 20);
+        QVERIFY(clickWhereSeen(window()->option(13)));
+        QCOMPARE(checkedPort(), 13);
+        QVERIFY(click("Command_ok"));
+        QCOMPARE(int(CommPortNumber), 13);
+        QVERIFY(!Windows::isLoaded(Name));
+        TestClock::advance(500);
+        QCOMPARE(MainPanel(2), QStringLiteral("NEWMOD"));
+    }
+
+    // The radio was found on COM20; a wrong pick (COM3, which does not
+    // open) is undone by picking COM20 again.
+    void wrongPickIsUndone()
+    {
+        FakeCommControl::plug(20, radio.get());
+        CommPortNumber = 20;
+        MainStandIn stage;
+        Windows::load(Name);
+        QVERIFY(clickWhereSeen(window()->option(3)));
+        QVERIFY(click("Command_ok"));
+        QCOMPARE(int(CommPortNumber), 3);
+        QVERIFY(Windows::isLoaded(Name));
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
+        QVERIFY(clickWhereSeen(window()->option(20)));
+        QVERIFY(click("Command_ok"));
+        QCOMPARE(int(CommPortNumber), 20);
+        QVERIFY(!Windows::isLoaded(Name));
+        TestClock::advance(500);
+        QCOMPARE(MainPanel(2), QStringLiteral("NEWMOD"));
     }
 
     void okOpensAndIdentifiesAgain()
