@@ -1,6 +1,7 @@
 #include "platform/NumberFile.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -78,6 +79,36 @@ bool parseToken(const QByteArray &token, double &value)
     bool ok = false;
     value = QString::fromLatin1(token).toDouble(&ok);
     return ok && std::isfinite(value);
+}
+
+// Whether a token that parseToken took is a whole number as written, judged
+// by its digits and not by the double it reads as: "255.0" and "2.55e2"
+// are, "255.00000000000000001" is not, though both read as 255.
+bool wholeAsWritten(const QByteArray &token)
+{
+    qsizetype i = (token.startsWith('+') || token.startsWith('-')) ? 1 : 0;
+    QByteArray whole, fraction;
+    for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i)
+        whole += token[i];
+    if (i < token.size() && token[i] == '.')
+        for (++i; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i)
+            fraction += token[i];
+    qint64 exponent = 0;
+    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        const bool negative = i < token.size() && token[i] == '-';
+        if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+            ++i;
+        for (; i < token.size(); ++i)
+            exponent = std::min<qint64>(exponent * 10 + (token[i] - '0'), 100000);
+        if (negative)
+            exponent = -exponent;
+    }
+    // The digits that stand right of the point once the exponent has moved it.
+    const QByteArray digits = whole + fraction;
+    const qint64 units = qint64(whole.size()) + exponent;  // digits left of the point
+    const QByteArray after = units <= 0 ? digits : digits.mid(std::min<qint64>(units, digits.size()));
+    return std::all_of(after.begin(), after.end(), [](char c) { return c == '0'; });
 }
 } // namespace
 
@@ -175,6 +206,7 @@ std::optional<double> NumberFileReader::next()
         return std::nullopt;
     }
     ++m_count;
+    m_token = token;
     return value;
 }
 
@@ -183,10 +215,10 @@ std::optional<qint64> NumberFileReader::nextInteger()
     const std::optional<double> value = next();
     if (!value)
         return std::nullopt;
-    if (std::floor(*value) != *value || std::fabs(*value) > 9.0e15) {
+    if (!wholeAsWritten(m_token) || std::floor(*value) != *value || std::fabs(*value) > 9.0e15) {
         --m_count;
         m_error = Error::NotAnInteger;
-        m_badToken = NumberToText(*value).toLatin1();
+        m_badToken = m_token;
         return std::nullopt;
     }
     return static_cast<qint64>(*value);

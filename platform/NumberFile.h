@@ -39,7 +39,10 @@ public:
     // run of them counting as one. A token that is not wholly a number
     // ("1a2", "x") or the end of the data gives nothing and sets error().
     std::optional<double> next();
-    // As next(), but the number must also be whole (NotAnInteger otherwise).
+    // As next(), but the number must also be whole as written: its digits
+    // right of the point, once an exponent has moved it, all 0 ("255.0",
+    // "2.55e2"); "255.00000000000000001" is refused though it reads as 255
+    // (NotAnInteger).
     std::optional<qint64> nextInteger();
 
     // True when nothing but separators is left.
@@ -75,4 +78,5 @@ private:
     int m_count = 0;
     Error m_error = Error::None;
     QByteArray m_badToken;
+    QByteArray m_token;  // the text of the last number read
 };

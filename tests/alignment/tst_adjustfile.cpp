@@ -110,6 +110,12 @@ private slots:
         QTest::newRow("fraction") << withLine(9, " 12.5 " + QByteArray(" 1 ").repeated(15))
                                   << int(AdjustFileFault::NotAWholeNumber) << 10
                                   << "Line 10 of the file holds something that is not a whole number.";
+        QTest::newRow("255 and a tiny fraction") << withLine(2, " 255.00000000000000001 " + QByteArray(" 1 ").repeated(15))
+                                                 << int(AdjustFileFault::NotAWholeNumber) << 3
+                                                 << "Line 3 of the file holds something that is not a whole number.";
+        QTest::newRow("just under 1") << withLine(7, QByteArray(" 1 ").repeated(15) + " 0.99999999999999999999 ")
+                                      << int(AdjustFileFault::NotAWholeNumber) << 8
+                                      << "Line 8 of the file holds something that is not a whole number.";
         QTest::newRow("letter") << withLine(31, QByteArray(" 1 ").repeated(15) + " x ")
                                 << int(AdjustFileFault::NotAWholeNumber) << 32
                                 << "Line 32 of the file holds something that is not a whole number.";

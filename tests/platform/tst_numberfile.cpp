@@ -79,6 +79,56 @@ private slots:
         QCOMPARE(reader.next(), std::optional<double>(1000));
     }
 
+    // A whole number is judged by its text, not by the double it reads as:
+    // digits right of the point (once an exponent has moved it) must all be
+    // 0. Accepted texts give their value; refused ones name the text itself.
+    void wholeByItsText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("255") << QByteArray("255") << true << qint64(255);
+        QTest::newRow("signs") << QByteArray("+7") << true << qint64(7);
+        QTest::newRow("negative") << QByteArray("-3") << true << qint64(-3);
+        QTest::newRow("leading zeros") << QByteArray("000000000000000000000000255") << true << qint64(255);
+        QTest::newRow("255.0") << QByteArray("255.0") << true << qint64(255);
+        QTest::newRow("255. with no fraction") << QByteArray("255.") << true << qint64(255);
+        QTest::newRow(".0") << QByteArray(".0") << true << qint64(0);
+        QTest::newRow("-0.000") << QByteArray("-0.000") << true << qint64(0);
+        QTest::newRow("exponent") << QByteArray("1e3") << true << qint64(1000);
+        QTest::newRow("point moved right") << QByteArray("2.55E2") << true << qint64(255);
+        QTest::newRow("point moved left") << QByteArray("2550e-1") << true << qint64(255);
+        QTest::newRow("zero moved left") << QByteArray("0e-400") << true << qint64(0);
+        QTest::newRow("largest") << QByteArray("9000000000000000") << true << qint64(9000000000000000);
+        QTest::newRow("14.5") << QByteArray("14.5") << false << qint64(0);
+        QTest::newRow("255 and a tiny fraction") << QByteArray("255.00000000000000001") << false << qint64(0);
+        QTest::newRow("just under 1") << QByteArray("0.99999999999999999999") << false << qint64(0);
+        QTest::newRow("negative, tiny fraction") << QByteArray("-7.000000000000000000001") << false << qint64(0);
+        QTest::newRow("exponent leaves a fraction") << QByteArray("2.555e2") << false << qint64(0);
+        QTest::newRow("moved left into a fraction") << QByteArray("2555e-1") << false << qint64(0);
+        QTest::newRow("tiny") << QByteArray("1e-30") << false << qint64(0);
+        QTest::newRow("too large") << QByteArray("9000000000000001") << false << qint64(0);
+    }
+    void wholeByItsText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, accepted);
+        QFETCH(qint64, value);
+        NumberFileReader reader(" 1 " + text + " 2\r\n");
+        QCOMPARE(reader.nextInteger(), std::optional<qint64>(1));
+        const std::optional<qint64> got = reader.nextInteger();
+        if (accepted) {
+            QCOMPARE(got, std::optional<qint64>(value));
+            QCOMPARE(reader.nextInteger(), std::optional<qint64>(2));
+            QVERIFY(reader.finish());
+            return;
+        }
+        QVERIFY(!got.has_value());
+        QCOMPARE(reader.error(), NumberFileReader::Error::NotAnInteger);
+        QVERIFY2(reader.errorString().contains(QString::fromLatin1(text)), qPrintable(reader.errorString()));
+        QCOMPARE(reader.count(), 1);
+    }
+
     // Malformed files are refused with a clear reason.
     void malformed_data()
     {
