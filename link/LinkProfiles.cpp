@@ -127,7 +127,6 @@ LinkSettings wholeWrite()
     t.afterWriteTitle = PromptTitle;
     t.afterWriteBox = T::WriteDoneBox;
     t.afterWriteLabel = T::WriteDoneLabel;
-    t.failureAfterRows = T::WriteStoppedPartway;
     return s;
 }
 
@@ -167,7 +166,8 @@ LinkSettings dtmf()
 {
     LinkSettings s = editorAreaLink(MemoryMap::RowAddress(MemoryMap::DtmfAreaRow));
     s.retryDelayMs = 2000;
-    s.failureReport = FailPanel2;  // no box; bar and label stay as they are
+    // No box: panel 2, and the status label says the exchange failed.
+    s.failureReport = FailPanel2 | FailLabel;
 
     LinkTexts &t = s.texts;
     t.afterReadLabel = {"Read DTMF Signal parameters in gear. ", "DTMF 信令参数读出正常 ！"};
@@ -218,7 +218,7 @@ LinkSettings alignment()
     s.firstReadBlock = 2;
     s.replyBehindAck = true;  // the data are taken from reply bytes 5-68
     s.writeLabelOffset = -1;  // the preamble's Ack shows -1, row r's shows r
-    s.failureReport = FailPanel2;
+    s.failureReport = FailPanel2 | FailLabel;  // no box
 
     LinkTexts &t = s.texts;
     t.afterReadLabel = {"Read optional parameters in gear. ", "调整参数读出正常 ！"};
@@ -252,6 +252,7 @@ LinkSettings password()
     t.portOpen = LinkText::PortError;
     t.failureTitle = PromptTitle;
     t.failureBox = LinkText::FailConnect;
+    t.failureAfterRows = T::MayHoldNew;
     t.passwordRefusedTitle = PromptTitleCap;
     t.passwordRefused = T::OldRefused;
     t.afterWriteTitle = PromptTitleCap;

@@ -87,6 +87,21 @@ void LinkReport::passwordRefused()
            m_settings.texts.passwordRefusedTitle);
 }
 
+QString LinkReport::withRowsSent(const BiText &box, bool rowsSent) const
+{
+    const BiText &after = m_settings.texts.failureAfterRows;
+    if (!rowsSent || !*after.en)
+        return box.text();
+    return box.text() + QLatin1Char('\n') + after.text();
+}
+
+QString LinkReport::failureLabel(bool rowsSent) const
+{
+    const LinkTexts &t = m_settings.texts;
+    return rowsSent && *t.failureLabelAfterRows.en ? t.failureLabelAfterRows.text()
+                                                   : t.failureLabel.text();
+}
+
 void LinkReport::failure(bool rowsSent)
 {
     const unsigned f = m_settings.failureReport;
@@ -98,25 +113,21 @@ void LinkReport::failure(bool rowsSent)
         }
         label(QString());
     }
-    if (f & FailBox) {
-        QString text = t.failureBox;
-        if (rowsSent && *t.failureAfterRows.en)
-            text += QLatin1Char('\n') + t.failureAfterRows.text();
-        MsgBox(text, MsgIcon::Exclamation, t.failureTitle);
-    }
+    if (f & FailBox)
+        MsgBox(withRowsSent(t.failureBox, rowsSent), MsgIcon::Exclamation, t.failureTitle);
     if (f & FailBarZero && m_controls.ProgressBar1)
         m_controls.ProgressBar1->setValue(0);
     if (f & FailLabel)
-        label(t.failureLabel);
+        label(failureLabel(rowsSent));
     if (f & FailPanel2)
         SetMainPanel(2, t.failurePanel);
 }
 
-void LinkReport::portLost()
+void LinkReport::portLost(bool rowsSent)
 {
     if (m_controls.ProgressBar1)
         m_controls.ProgressBar1->setValue(0);
-    label(m_settings.texts.failureLabel);
+    label(failureLabel(rowsSent));
     if (m_settings.failureReport & FailPanel2)
         SetMainPanel(2, m_settings.texts.failurePanel);
 }

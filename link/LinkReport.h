@@ -31,9 +31,15 @@ public:
     // No retry left, as the settings' failure report says; rowsSent: a row
     // of a write had been handed to the port before it failed.
     void failure(bool rowsSent = false);
-    void portLost();  // a retry found the port gone (its box came first)
+    // A retry found the port gone (its box came first).
+    void portLost(bool rowsSent = false);
+    // A box's text, with the paragraph saying that the radio may hold part
+    // of the new data when rowsSent.
+    QString withRowsSent(const BiText &box, bool rowsSent) const;
 
 private:
+    QString failureLabel(bool rowsSent) const;
+
     const LinkControls &m_controls;
     const LinkSettings &m_settings;
 };

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <algorithm>
+#include <utility>
 
 #include "link/LinkState.h"
 #include "memory/MemoryImage.h"
@@ -78,7 +79,6 @@ void LinkSession::startByButton(bool write)
     if (m_settings.beforeStart && !m_settings.beforeStart(write))
         return;
     RetriesLeft = write ? m_settings.writeRetries : m_settings.readRetries;
-    m_rowsSent = false;
     if (startExchange(write)) {
         if (m_settings.started)
             m_settings.started();
@@ -98,7 +98,10 @@ void LinkSession::OpenCommPort()
 {
     PortErrorFlag = 0;
     if (!openPortQuietly()) {
-        exchangeBox(m_settings.texts.portOpen, m_settings.texts.portOpenTitle);
+        // At a retry of a write that had rows out (the cable pulled and
+        // plugged in again) the box also says what the radio may hold.
+        exchangeBox(m_report.withRowsSent(m_settings.texts.portOpen, m_rowsSent),
+                    m_settings.texts.portOpenTitle);
         PortErrorFlag = -1;
     }
 }
@@ -308,6 +311,7 @@ void LinkSession::finishExchange()
 void LinkSession::completeWrite()
 {
     finishExchange();
+    m_rowsSent = false;  // the radio holds the whole stretch
     m_report.writeDone();
     emit writeCompleted();
 }
@@ -326,13 +330,13 @@ void LinkSession::reportFailure()
         WriteBusy = 0;
         ReadBusy = 0;
     }
-    m_report.failure(m_rowsSent);
+    m_report.failure(std::exchange(m_rowsSent, false));
     emit exchangeFailed();
 }
 
 void LinkSession::reportPortLost()
 {
-    m_report.portLost();
+    m_report.portLost(std::exchange(m_rowsSent, false));
     emit exchangeFailed();
 }
 

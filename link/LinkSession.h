@@ -123,8 +123,6 @@ protected:
     // of the next frame, or behind the quiet wait of completeRead. A byte
     // beyond it until the next frame has crossed the line still refuses it.
     virtual void dataReplyReceived(const quint8 *reply);
-    // The one byte that answers a frame queued to await ReplyGate::Answer.
-    virtual void answerReceived(quint8) {}
     // A block reply refused: a wrong echo or mark, or a byte beyond the
     // block. By default it counts as no reply (refuseReply).
     virtual void refuseBlockReply();
@@ -219,5 +217,8 @@ private:
     ReplyGate::Reply m_frameAwaits = ReplyGate::Reply::None;  // of the frame queued
     ReadRequest m_request;      // the read request that went out last
     bool m_ackOwed = false;     // a block taken is not acknowledged yet
-    bool m_rowsSent = false;    // a row of this write was handed to the port
+    // A row of a write was handed to the port since the last write completed
+    // or the last failure was reported: kept across a retry and across a
+    // start that replaces a failed attempt, whose rows the radio may hold.
+    bool m_rowsSent = false;
 };

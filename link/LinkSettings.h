@@ -33,10 +33,12 @@ struct LinkTexts {
     BiText failureBox = LinkText::FailConnect;
     BiText failureLabel = LinkText::CommFault;
     BiText failurePanel = LinkText::CommFaultPanel;  // main window's panel 2
-    // A second paragraph of the failure box when a row of a write had been
-    // handed to the port before it failed: the radio may have stored it,
-    // whether its Ack came or not (empty: none).
-    BiText failureAfterRows{"", ""};
+    // Once a row of a write had been handed to the port before the write
+    // failed, the radio may have stored it, whether its Ack came or not: the
+    // failure box (and the port box of a retry that found the port gone)
+    // says so in a second paragraph, and the status label in its own text.
+    BiText failureAfterRows = LinkText::PartWritten;
+    BiText failureLabelAfterRows = LinkText::CommFaultPartWritten;
     BiText passwordRefusedTitle = PromptTitleCap;
     BiText passwordRefused{"PassWord Error, Reading Stop", "读写数据命令字错误，禁止读出"};
 };

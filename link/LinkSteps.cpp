@@ -160,9 +160,7 @@ void LinkSession::replyTaken()
         ReceiveBuffer[0] = Frame::Ack;
         writeAckReceived();
         break;
-    case ReplyGate::Reply::Answer:
-        answerReceived(quint8(m_gate.reply().at(0)));
-        break;
+    case ReplyGate::Reply::Answer:  // no exchange awaits any byte
     case ReplyGate::Reply::None:
         break;
     }

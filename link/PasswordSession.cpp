@@ -1,11 +1,8 @@
 #include "link/PasswordSession.h"
 
-#include <QPointer>
-
 #include "link/LinkProfiles.h"
 #include "link/LinkState.h"
 #include "link/PasswordCodec.h"
-#include "platform/MessageBox.h"
 
 namespace {
 constexpr int BlockAckPauseSteps = 40000;
@@ -66,21 +63,14 @@ void PasswordSession::takeBlock()
         refusePassword();
         return;
     }
-    queueFrame(PasswordRules::newBlockFrame(NewPassword, *block), ReplyGate::Reply::Answer);
+    // A write frame: answered by its Ack, any other byte ignored, as in
+    // every write; once it has gone to the port a failure says that the
+    // radio may already hold the new password.
+    queueFrame(PasswordRules::newBlockFrame(NewPassword, *block));
 }
 
-void PasswordSession::answerReceived(quint8 answer)
+void PasswordSession::writeAckReceived()
 {
-    ReceiveBuffer[0] = answer;
     sendNow(Frame::SessionEnd);
-    finishExchange();
-    const bool accepted = answer == Frame::Ack;
-    const LinkTexts &t = m_settings.texts;
-    QPointer<PasswordSession> self(this);
-    if (accepted)
-        MsgBox(t.afterWriteBox, MsgIcon::Exclamation, t.afterWriteTitle);
-    else
-        MsgBox(t.failureBox, MsgIcon::Exclamation, t.failureTitle);
-    if (self)
-        emit answered(accepted);
+    completeWrite();
 }

@@ -18,6 +18,11 @@ inline constexpr BiText NotConsistent{"Password is not consistent .", "密码不
 inline constexpr BiText OldRefused{"Old PassWord Error, Writeing Stop",
                                    "原密码错误，禁止写入"};                             // PromptTitleCap
 inline constexpr BiText Success{"PassWord Modify Success ! ", "密码修改成功 "};         // PromptTitleCap
+// The failure box's second paragraph once the new block has gone to the
+// port: the radio may have stored it though its Ack never came (PromptTitle).
+inline constexpr BiText MayHoldNew{
+    "The radio may already hold the new password: if the old one is refused, give the new one.",
+    "对讲机可能已存有新密码：如原密码被拒绝，请输入新密码 ！"};
 inline constexpr BiText CloseBusy{"Read-write operating，don't close the window. ,",
                                   "正在进行读写操作,请勿关窗口 ！,"};                   // PromptTitle
 // A character a password cannot hold, refused as it is typed (PromptTitleCap).

@@ -73,7 +73,7 @@ PasswordWindow::PasswordWindow(QWidget *parent) : Form(parent)
 
     m_controls.createPortAndTimers(this);
     m_session = new PasswordSession(m_controls, this);
-    connect(m_session, &PasswordSession::answered, this, &PasswordWindow::answered);
+    connect(m_session, &LinkSession::writeCompleted, this, &PasswordWindow::changed);
 
     Timer4 = new VbTimer(this);
     Timer4->setObjectName(QStringLiteral("Timer4"));
@@ -144,18 +144,16 @@ void PasswordWindow::Command_Cancel_Click()
     Windows::unload(objectName());
 }
 
-void PasswordWindow::answered(bool accepted)
+void PasswordWindow::changed()
 {
     ExchangeEnded = -1;
-    if (accepted) {
-        for (int i = 0; i < PasswordRules::Length; ++i) {
-            OldPassword[i] = PasswordRules::Blank;
-            NewPassword[i] = PasswordRules::Blank;
-        }
-        Text_Old_PassWord->clear();
-        Text_New_Password_1->clear();
-        Text_New_PassWord_2->clear();
+    for (int i = 0; i < PasswordRules::Length; ++i) {
+        OldPassword[i] = PasswordRules::Blank;
+        NewPassword[i] = PasswordRules::Blank;
     }
+    Text_Old_PassWord->clear();
+    Text_New_Password_1->clear();
+    Text_New_PassWord_2->clear();
     // The box has been closed: the window goes at the next tick.
     Timer4->setEnabled(true);
 }

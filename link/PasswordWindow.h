@@ -2,7 +2,7 @@
 // Form_Write_PassWord, the window that changes the radio's user password:
 // the old password once, the new one twice, Modify and Close. Its exchange
 // (PasswordSession) reports through message boxes only; after the radio has
-// answered the new block the window closes itself 500 ms after the box.
+// taken the new block the window closes itself 500 ms after the box.
 // A child window of the main window.
 #include <QRect>
 
@@ -31,7 +31,7 @@ public:
     void Timer4_Timer();
 
     PasswordSession *session() const { return m_session; }
-    // -1 once the radio has answered the new block: Timer4 then closes the window.
+    // -1 once the radio has taken the new block: Timer4 then closes the window.
     qint16 ExchangeEnded = 0;
 
     QLabel *Label_old_PassWord = nullptr;
@@ -47,7 +47,8 @@ public:
 protected:
 
 private:
-    void answered(bool accepted);
+    // The radio took the new block and its box has been closed.
+    void changed();
 
     LinkControls m_controls;
     PasswordSession *m_session = nullptr;

@@ -1,8 +1,9 @@
 // The alignment editor's exchange against the simulated radio on the test
 // clock: a read of 8 blocks from 0x3C00 without a password stage, a write of
-// the preamble and 32 rows, a radio that does not answer (panel 2 only), and
-// data replies that are not the block asked for. The editor opens in the
-// main-window stand-in and Read and Write are clicked where they are seen.
+// the preamble and 32 rows, a radio that does not answer (panel 2 and the
+// status line, no box), and data replies that are not the block asked for.
+// The editor opens in the main-window stand-in and Read and Write are
+// clicked where they are seen.
 #include "support/AdjustEditorFixture.h"
 #include "support/ClickWhereSeen.h"
 #include "support/LinkFrames.h"
@@ -159,17 +160,19 @@ private slots:
         }
     }
 
-    void failureInPanelTwoOnly_data()
+    void failureWithoutBox_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("English") << 0 << "Communication fault.";
-        QTest::newRow("Chinese") << -1 << QString::fromUtf8("联机故障 ！");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("English") << 0 << "Communication fault." << "Communication fault.";
+        QTest::newRow("Chinese") << -1 << QString::fromUtf8("联机故障 ！") << QString::fromUtf8("与对讲机通讯故障 ！");
     }
-    void failureInPanelTwoOnly()
+    void failureWithoutBox()
     {
         QFETCH(int, language);
         QFETCH(QString, panel);
+        QFETCH(QString, label);
         LanguageFlag = qint16(language);
         radio->setSilence(0);
         const QList<int> before = block();
@@ -177,11 +180,13 @@ private slots:
         const QString connecting = w->Label_tr_count->text();
         TestClock::advance(3 * 3000 + 900);
         QCOMPARE(MainPanel(2), QString());
+        QCOMPARE(w->Label_tr_count->text(), connecting);
         TestClock::advance(3000);
         QCOMPARE(countFrames(radio->frameBytes(), Handshake), 4);
         QCOMPARE(MainPanel(2), panel);
         QVERIFY(boxTexts().isEmpty());
-        QCOMPARE(w->Label_tr_count->text(), connecting);
+        // The status line, which said it was connecting, says it failed.
+        QCOMPARE(w->Label_tr_count->text(), label);
         QVERIFY(!w->session()->exchangeRunning());
         QCOMPARE(block(), before);
     }

@@ -320,9 +320,6 @@ private slots:
         QTest::newRow("no radio") << "no radio" << Handshake << qint64(120 + 6000);
         QTest::newRow("identification not accepted") << "ident" << Handshake << qint64(120 + 6000);
         QTest::newRow("no block reply") << "block" << Handshake + BlockRequest << qint64(197 + 6000);
-        QTest::newRow("no answer to the new block") << "answer"
-            << Handshake + BlockRequest + Ack + hex("583DF010") + "abc   SUPER1" + BlockTail
-            << qint64(NewBlockSentAt + 6000);
     }
     void noAnswer()
     {
@@ -415,22 +412,94 @@ private slots:
         expectIdle(w);
     }
 
-    // An answer other than 06: the failure box, then the window closes.
-    void newBlockRefused()
+    // Once the new block has gone to the port, the radio may have stored it
+    // whatever became of its answer: lost, too late, 0x15 (ignored as in
+    // every write), or the cable pulled behind it. The failure box says so;
+    // the window stays open with its texts, and a Modify that gives the new
+    // password as the old one then goes through.
+    void failureAfterTheNewBlock_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("box");
+        const QString en = QStringLiteral(
+            "Fail connect with transceiver.\nThe radio may already hold the new password: if the old "
+            "one is refused, give the new one. | Operate prompt");
+        const QString zh = QStringLiteral(
+            "与对讲机联络失败 ！\n对讲机可能已存有新密码：如原密码被拒绝，请输入新密码 ！ | 操作提示");
+        for (const char *fault : {"answer lost", "answer 1300 ms late", "0x15", "cable pulled"}) {
+            QTest::addRow("%s", fault) << fault << 0 << en;
+            QTest::addRow("%s, Chinese", fault) << fault << -1 << zh;
+        }
+    }
+    void failureAfterTheNewBlock()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, language);
+        QFETCH(QString, box);
+        LanguageFlag = qint16(language);
+        storeBlock("123456SUPER1");
+        PasswordWindow *w = open();
+        auto *port = w->findChild<FakeCommControl *>(QStringLiteral("MSC"));
+        if (fault == QLatin1String("0x15"))
+            radio->setWriteAck(2, 0x15);
+        else
+            radio->replaceReply(2, QByteArray());  // stored, not answered
+        SimRadio *line = radio.get();
+        auto once = std::make_shared<bool>(false);
+        connect(line, &SimRadio::frameReceived, w, [=](const QByteArray &frame) {
+            if (!frame.startsWith('X') || std::exchange(*once, true))
+                return;
+            if (fault == QLatin1String("answer 1300 ms late"))
+                VbTimer::singleShot(1300, line, [line] { line->sendRaw(Ack); });
+            else if (fault == QLatin1String("cable pulled"))
+                port->setPortOpen(false);
+        });
+        fill(w, QStringLiteral("123456"), QStringLiteral("abc"), QStringLiteral("abc"));
+        QVERIFY(clickWhereSeen(w->Command_Write));
+        TestClock::advance(20000);
+        QCOMPARE(radioBlock(), QByteArray("abc   SUPER1") + BlockTail);
+        QCOMPARE(boxes(), QStringList{box});
+        QVERIFY(isOpen());
+        QCOMPARE(w->Text_Old_PassWord->text(), QStringLiteral("123456"));
+        QCOMPARE(w->Text_New_Password_1->text(), QStringLiteral("abc"));
+        expectIdle(w);
+
+        // The old password is refused now; the new one goes through, and
+        // a failure before the block is plain again.
+        moments.clear();
+        QVERIFY(clickWhereSeen(w->Command_Write));
+        TestClock::advance(20000);
+        QCOMPARE(moments.size(), 1);
+        QCOMPARE(boxText(moments[0].box), language ? QStringLiteral("原密码错误，禁止写入 | 操作提示")
+                                                   : QStringLiteral("Old PassWord Error, Writeing Stop | Operate Prompt"));
+        moments.clear();
+        radio->setSilence(radio->requestCount() + 1, 1);  // no block reply
+        QVERIFY(clickWhereSeen(w->Command_Write));
+        TestClock::advance(20000);
+        QCOMPARE(boxes(), QStringList{language ? QStringLiteral("与对讲机联络失败 ！ | 操作提示")
+                                               : QStringLiteral("Fail connect with transceiver. | Operate prompt")});
+        moments.clear();
+        fill(w, QStringLiteral("abc"), QStringLiteral("xyz"), QStringLiteral("xyz"));
+        QVERIFY(clickWhereSeen(w->Command_Write));
+        TestClock::advance(20000);
+        QCOMPARE(radioBlock(), QByteArray("xyz   SUPER1") + BlockTail);
+        QCOMPARE(moments.size(), 1);
+        QVERIFY(!isOpen());
+    }
+
+    // The radio's 0x15 in front of its Ack does not keep the Ack from
+    // answering the block, as in every other write.
+    void nakThenAckAnswersTheBlock()
     {
         storeBlock("123456SUPER1");
-        radio->setWriteAck(2, 0x15);
+        radio->replaceReply(2, hex("1506"));
         PasswordWindow *w = open();
         fill(w, QStringLiteral("123456"), QStringLiteral("abc"), QStringLiteral("abc"));
         QVERIFY(clickWhereSeen(w->Command_Write));
-        TestClock::advance(AnswerAt + 499);
+        TestClock::advance(20000);
         QCOMPARE(radio->receivedBytes(), changeBytes(QByteArray("abc   SUPER1") + BlockTail));
-        QCOMPARE(boxes(), QStringList{"Fail connect with transceiver. | Operate prompt"});
-        QCOMPARE(moments[0].at, AnswerAt);
-        QVERIFY(!moments[0].closingTimerOn);
-        QCOMPARE(w->Text_New_Password_1->text(), QStringLiteral("abc"));  // boxes keep their texts
-        expectIdle(w);
-        TestClock::advance(1);
+        QCOMPARE(boxes(), QStringList{"PassWord Modify Success !  | Operate Prompt"});
         QVERIFY(!isOpen());
     }
 

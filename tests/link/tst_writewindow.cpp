@@ -250,8 +250,13 @@ private slots:
         QCOMPARE(moments[0].label, QString());
         QCOMPARE(moments[0].bar, 0);
         QVERIFY(!moments[0].barShown);
-        QCOMPARE(label()->text(), language ? QStringLiteral("与对讲机通讯故障 ！")
-                                           : QStringLiteral("Communication fault."));
+        // Then the label, which says the same once a row has gone.
+        if (request >= 2)
+            QCOMPARE(label()->text(), language ? QStringLiteral("通讯故障，只写入部分数据，请重写 ！")
+                                               : QStringLiteral("Fault: only part written. Write again."));
+        else
+            QCOMPARE(label()->text(), language ? QStringLiteral("与对讲机通讯故障 ！")
+                                               : QStringLiteral("Communication fault."));
         QVERIFY(!port(w)->portOpen());
         QVERIFY(!LinkSession::anyExchangeRunning());
         // The rows the radio acknowledged stay written.
@@ -311,7 +316,7 @@ private slots:
         QCOMPARE(boxTexts(), QStringList{"Fail connect with transceiver.\nThe radio now holds only part "
                                          "of the new data. Write it again."});
         QVERIFY(moments[0].at > lost && moments[0].at <= lost + 15 + 5000);
-        QCOMPARE(label()->text(), QStringLiteral("Communication fault."));
+        QCOMPARE(label()->text(), QStringLiteral("Fault: only part written. Write again."));
         QCOMPARE(countFrames(radio->frameBytes(), Handshake), 1);
         QVERIFY(!LinkSession::anyExchangeRunning());
     }

@@ -1,7 +1,7 @@
 // The DTMF editor's own read and write through the window against the
 // simulated radio: 8 block requests from 0x2900, 32 rows written, its texts,
 // and a radio that does not answer (2000 ms between attempts, the fault in
-// panel 2 of the status bar and no box).
+// panel 2 of the status bar and the status line, no box).
 #include "signalling/DtmfTwoToneFixture.h"
 #include "support/LinkFrames.h"
 #include "support/LinkTestBench.h"
@@ -138,8 +138,9 @@ private slots:
         QTest::addColumn<bool>("write");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("label");
-        QTest::newRow("read") << 0 << false << "Communication fault." << "Connecting with transceiver. ";
-        QTest::newRow("write, Chinese") << -1 << true << "联机故障 ！" << "正在与对讲机联络 ！";
+        // The status line says the exchange failed (no row went out).
+        QTest::newRow("read") << 0 << false << "Communication fault." << "Communication fault.";
+        QTest::newRow("write, Chinese") << -1 << true << "联机故障 ！" << "与对讲机通讯故障 ！";
     }
     void silentRadioEndsInPanelTwo()
     {

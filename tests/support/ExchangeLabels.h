@@ -18,5 +18,6 @@ inline QStringList exchangeLabelTexts(const LinkSettings &s)
             t.writeProgressBefore.text() + QString::number(lastRow) + t.writeProgressAfter.text(),
             t.afterReadLabel.text(),
             t.afterWriteLabel.text(),
-            t.failureLabel.text()};
+            t.failureLabel.text(),
+            t.failureLabelAfterRows.text()};
 }
