@@ -12,6 +12,7 @@
 #include "memory/FiveToneDefaults.h"
 #include "memory/MemoryMap.h"
 #include "platform/FileState.h"
+#include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
@@ -163,6 +164,9 @@ void FiveToneWindow::loadForm()
     FillToneLists();
     Timer4->setInterval(500);
     Timer4->setEnabled(true);
+    // The focus on the first thing to edit, the standards table, not on Read:
+    // a Return must never read the radio over the user's codes.
+    Frame_std->MSF_Chann->setFocus(Qt::OtherFocusReason);
 }
 
 void FiveToneWindow::formUnload()

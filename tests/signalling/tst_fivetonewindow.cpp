@@ -354,6 +354,26 @@ private slots:
         QVERIFY(MsgBoxRecorder::boxes().isEmpty());
     }
 
+    // The window opens as a person meets it, in the main window, with the
+    // focus on the standards table: Return there never reads the radio over
+    // the user's codes.
+    void opensWithTheFocusOnTheStandardsTable()
+    {
+        MainStandIn stage;
+        QVERIFY(QTest::qWaitForWindowActive(&stage.main));
+        MemoryImage[encodeRow(1)][frameByte(1)] = 7;  // the user's code
+        const auto before = MemoryImage;
+        FiveToneWindow *w = load();
+        QTRY_COMPARE(QApplication::focusWidget(), w->Frame_std->MSF_Chann);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        TestClock::advance(3000);
+        QVERIFY(radio->receivedBytes().isEmpty());
+        QVERIFY(!w->transferBusy());
+        QVERIFY(MemoryImage == before);
+        QVERIFY(MsgBoxRecorder::boxes().isEmpty());
+        Windows::reset();
+    }
+
     // Another child window is active; the image changes (a file was opened);
     // a click into the 5-tone window shows the new image before it is handled.
     void clickIntoInactiveWindowRedrawsFirst()
