@@ -41,7 +41,7 @@ IdentInfo parseIdentReply(const quint8 *reply)
     }
     info.model = bytesText(reply + 10, 6);
     info.firmware = bytesText(reply + 26, 6);
-    info.serial = bytesText(reply + 38, 10);
+    info.serial = printableText(reply + 38, 10);
     return info;
 }
 
@@ -58,6 +58,15 @@ QString bytesText(const quint8 *bytes, int count)
     text.reserve(count);
     for (int i = 0; i < count; ++i)
         text += QChar(ushort(bytes[i]));
+    return text;
+}
+
+QString printableText(const quint8 *bytes, int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        if (const QChar c(ushort(bytes[i])); c.isPrint())
+            text += c;
     return text;
 }
 

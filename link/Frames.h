@@ -46,7 +46,7 @@ struct IdentInfo {
     std::array<BandPair, 4> bands{};
     QString model;     // bytes 10-15
     QString firmware;  // bytes 26-31
-    QString serial;    // bytes 38-47 (only the channel editor shows it)
+    QString serial;    // bytes 38-47, printable characters only (only the channel editor shows it)
 };
 // A limit is 100 * a + 10 * b + c over its three digit bytes, no range check.
 IdentInfo parseIdentReply(const quint8 *reply);
@@ -54,6 +54,9 @@ IdentInfo parseIdentReply(const quint8 *reply);
 QString bandPanelText(const BandPair &band);
 // One character per byte, in order, nothing trimmed.
 QString bytesText(const quint8 *bytes, int count);
+// The same without the bytes no one can see (0x00 and the other controls):
+// a serial number padded with 0x00 shows no row of empty boxes.
+QString printableText(const quint8 *bytes, int count);
 
 // 'S', address high, address low, length; with an Ack in front when asked.
 QByteArray readRequestFrame(int address, int length, bool leadingAck = false);

@@ -62,6 +62,8 @@ private slots:
     void busyButtonsRefuse();
     void portThatDoesNotOpen();
     void retryAfterLostNameReplyStillReadsRight();
+    void serialPanelShowsPrintableCharactersOnly_data();
+    void serialPanelShowsPrintableCharactersOnly();
 };
 
 void TstChannelLink::init()
@@ -276,6 +278,39 @@ void TstChannelLink::retryAfterLostNameReplyStillReadsRight()
         QCOMPARE(imageRow(r), radio->bytes(16 * r, 16));
         QCOMPARE(imageRow(256 + r), radio->bytes(0x1000 + 16 * r, 16));
     }
+}
+
+
+// The serial text after "S I M:" as the radio sends it, 0x00 bytes and
+// other controls among its characters: the panel shows what can be seen,
+// after the window's own Read and its own Write alike.
+void TstChannelLink::serialPanelShowsPrintableCharactersOnly_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("serial");
+    QTest::addColumn<QString>("shown");
+    const QByteArray padded("AB12\0\0\0\0\0\0", 10);
+    const QByteArray inside("S\0N\x01""7\x7F""8\x9F\xA9 ", 10);
+    const QByteArray none(10, '\0');
+    QTest::newRow("Read, padded with 0x00") << "Command_read" << padded << "AB12";
+    QTest::newRow("Write, padded with 0x00") << "Command_Write" << padded << "AB12";
+    QTest::newRow("Read, controls inside") << "Command_read" << inside << QString::fromUtf8("SN78© ");
+    QTest::newRow("Write, all 0x00") << "Command_Write" << none << QString();
+}
+
+void TstChannelLink::serialPanelShowsPrintableCharactersOnly()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, serial);
+    QFETCH(QString, shown);
+    for (int i = 0; i < 10; ++i)
+        radio->setIdentByte(38 + i, quint8(serial.at(i)));
+    SetMainPanel(4, QStringLiteral("before"));
+    ChannelEditorWindow *w = ChannelEditorFixture::load();
+    QVERIFY(clickWhereSeen(w->findChild<QPushButton *>(button)));
+    TestClock::advance(120000);
+    QCOMPARE(boxTexts().size(), 1);  // the exchange's completion
+    QCOMPARE(MainPanel(4), shown);
 }
 
 QTEST_MAIN(TstChannelLink)
