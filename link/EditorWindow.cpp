@@ -14,6 +14,7 @@
 #include "link/LinkSession.h"
 #include "link/PasswordCodec.h"
 #include "link/LinkTexts.h"
+#include "link/UnsavedTexts.h"
 #include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
 #include "platform/CommControl.h"
@@ -111,6 +112,8 @@ void EditorWindow::bindLink(LinkSession *session)
     // before the new data are unpacked.
     s.beforeStart = [this, prior = s.beforeStart](bool write) {
         if (write && !commitOwnOpenEdit())
+            return false;
+        if (!write && !mayReadOverOwnRows())
             return false;
         return prior ? prior(write) : true;
     };
@@ -229,6 +232,8 @@ bool EditorWindow::refuseWhileBusy(const BiText &text)
 
 BiText EditorWindow::unloadBusyText() const { return LinkText::Busy; }
 
+bool EditorWindow::busyAtExit() { return refuseWhileBusy(unloadBusyText()); }
+
 bool EditorWindow::queryUnload()
 {
     if (refuseWhileBusy(unloadBusyText()))
@@ -335,6 +340,17 @@ bool EditorWindow::mayDiscardChanges(const BiText &question)
     if (!unsavedChanges())
         return true;
     return MsgBox(question, MsgIcon::Question, PromptTitle, MsgButtons::OkCancel) == MsgResult::Ok;
+}
+
+bool EditorWindow::mayReadOverOwnRows()
+{
+    bool unsaved = hasOpenEdit();
+    for (const auto &[first, count] : m_rows)
+        unsaved = unsaved || ImageChanges::markedIn(first, count);
+    if (!unsaved)
+        return true;
+    return MsgBox(UnsavedText::OwnReadQuestion, MsgIcon::Question, PromptTitle, MsgButtons::OkCancel)
+           == MsgResult::Ok;
 }
 
 void EditorWindow::discardAllOpenEdits()

@@ -67,6 +67,14 @@ public:
     // change not yet saved or written (ImageChanges), or an editor holds an
     // open edit that leaving it would commit.
     static bool unsavedChanges();
+    // Before the image is thrown away or replaced (a Clear, a Default, a
+    // ".dat" opened, the whole radio read): with unsavedChanges(), asks
+    // `question` (OK, Cancel) and says whether to go on; without, true and
+    // no question.
+    static bool mayDiscardChanges(const BiText &question);
+    // The program is about to end: while the window's exchange reads or
+    // writes, its close refusal (unloadBusyText) and true.
+    bool busyAtExit() override;
     // The one stop for an edit kept open, before a save or a write: commits
     // the open edits of `windows`; where one is kept open, its window comes
     // forward with the edit and its warning, and the result is false: the
@@ -125,15 +133,12 @@ protected:
     // open) and true while a transfer runs; false otherwise.
     bool refuseWhileBusy(const BiText &text);
     void busyBox(const BiText &text);
-    // Before a Clear or a Default throws away what the image holds: with
-    // unsavedChanges(), asks `question` (OK, Cancel) and says whether to go
-    // on; without, true and no question.
-    bool mayDiscardChanges(const BiText &question);
     // The text of the refusal when the window is closed mid-exchange.
     virtual BiText unloadBusyText() const;
 
     // The image rows the window shows (MemoryImage rows first..first+count-1);
-    // the activation redraw compares them.
+    // the activation redraw compares them, and the window's own Read asks
+    // first while they hold an unsaved change (or the window an open edit).
     void watchRows(int firstRow, int count);
 
     // The window's part of the load routine, before the image is shown.
@@ -160,6 +165,9 @@ protected:
 
 private:
     quint64 shownHash() const;
+    // The window's own Read replaces its rows: asked first while they hold
+    // an unsaved change or the window an open edit; false: the user kept them.
+    bool mayReadOverOwnRows();
     // Called by the program-wide filter before a mouse press reaches a
     // control of this window.
     void beforeInput();

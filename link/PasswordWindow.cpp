@@ -133,12 +133,18 @@ void PasswordWindow::Command_Write_Click()
     m_session->StartPasswordSession();
 }
 
+bool PasswordWindow::busyAtExit()
+{
+    if (!m_session->transferBusy())
+        return false;
+    m_session->exchangeBox(PasswordText::CloseBusy, PromptTitle);
+    return true;
+}
+
 void PasswordWindow::Command_Cancel_Click()
 {
-    if (m_session->transferBusy()) {
-        m_session->exchangeBox(PasswordText::CloseBusy, PromptTitle);
+    if (busyAtExit())
         return;
-    }
     if (m_controls.MSC && m_controls.MSC->portOpen())
         m_controls.MSC->setPortOpen(false);
     Windows::unload(objectName());

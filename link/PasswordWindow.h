@@ -24,6 +24,9 @@ public:
 
     void formLoad() override;
     void formUnload() override;
+    // The program is not ended in the middle of the exchange: Close's
+    // refusal, and true.
+    bool busyAtExit() override;
 
     void Text_Old_PassWord_Change();
     void Command_Write_Click();

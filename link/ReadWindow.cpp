@@ -4,6 +4,7 @@
 #include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
+#include "link/UnsavedTexts.h"
 #include "link/WholeRadioTexts.h"
 #include "link/WholeReadUnpack.h"
 
@@ -19,6 +20,8 @@ ReadWindow::ReadWindow(QWidget *parent)
     Command_read = m_start;
     m_controls.Command_read = Command_read;
     LinkSettings s = LinkProfile::wholeRead();
+    // The read replaces the image: a change not saved is asked about first.
+    s.beforeStart = [](bool) { return EditorWindow::mayDiscardChanges(UnsavedText::ReadQuestion); };
     s.unpack = [] {
         // The image is replaced: edits still open belong to the old one.
         EditorWindow::discardAllOpenEdits();

@@ -107,10 +107,9 @@ TransferWindow::~TransferWindow()
 void TransferWindow::bindSession(const LinkSettings &settings)
 {
     m_session = new LinkSession(m_controls, settings, this);
-    // The whole radio read into the image, or the image written whole to
-    // it: the image holds no unsaved change.
+    // The whole radio read into the image: the image holds no unsaved
+    // change. (A whole write clears it to the rows as sent: WriteWindow.)
     connect(m_session, &LinkSession::readCompleted, this, &ImageChanges::clear);
-    connect(m_session, &LinkSession::writeCompleted, this, &ImageChanges::clear);
 }
 
 void TransferWindow::formLoad()
@@ -133,12 +132,18 @@ void TransferWindow::formUnload()
     Timer4->setEnabled(false);
 }
 
+bool TransferWindow::busyAtExit()
+{
+    if (!m_session || !m_session->transferBusy())
+        return false;
+    m_session->exchangeBox(WholeRadioText::CancelBusy, PromptTitle);
+    return true;
+}
+
 void TransferWindow::Command_Cancel_Click()
 {
-    if (m_session && m_session->transferBusy()) {
-        m_session->exchangeBox(WholeRadioText::CancelBusy, PromptTitle);
+    if (busyAtExit())
         return;
-    }
     if (m_controls.MSC && m_controls.MSC->portOpen())
         m_controls.MSC->setPortOpen(false);
     Windows::unload(objectName());

@@ -34,6 +34,9 @@ public:
 
     void formLoad() override;
     void formUnload() override;
+    // The program is not ended in the middle of a read or write: Cancel's
+    // refusal, and true.
+    bool busyAtExit() override;
 
     void Command_Cancel_Click();
     void Timer4_Timer();

@@ -28,7 +28,26 @@ WriteWindow::WriteWindow(QWidget *parent)
         return true;
     };
     s.started = [] { RegionToggle = 0; };
+    s.writeRow = [this](int index) { return sendRow(index); };
     bindSession(s);
+    connect(m_session, &LinkSession::writeCompleted, this,
+            [this] { ImageChanges::clearAsSent(0, m_sent); });
+}
+
+std::array<quint8, 16> WriteWindow::sendRow(int index)
+{
+    if (index == 0)
+        m_sent.clear();  // a new write
+    std::array<quint8, 16> data{};
+    if (index < 0 || index >= ImageRows)
+        return data;
+    // Rows go out in order from row 0; a row never seen would stay marked.
+    if (index >= m_sent.size())
+        m_sent.resize(index + 1, ImageRow{});
+    m_sent[index] = MemoryImage[index];
+    for (int c = 0; c < 16; ++c)
+        data[c] = quint8(MemoryImage[index][c]);
+    return data;
 }
 
 void WriteWindow::Command_Write_Click()

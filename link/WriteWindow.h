@@ -4,6 +4,7 @@
 // 0x0000-0x30FF) as 784 write frames. A child window of the main window.
 #include "link/LinkSettings.h"
 #include "link/TransferWindow.h"
+#include "memory/ImageChanges.h"
 
 inline constexpr int WholeWriteRows = 784;
 
@@ -17,4 +18,12 @@ public:
     void Command_Write_Click();
 
     QPushButton *Command_Write = nullptr;
+
+private:
+    // Row `index` as it goes out, kept: once the write completes, the rows
+    // as sent are what the radio holds (the image's unsaved-change
+    // baseline), whatever was edited behind them meanwhile.
+    std::array<quint8, 16> sendRow(int index);
+
+    QList<ImageRow> m_sent;
 };

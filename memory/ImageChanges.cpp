@@ -1,28 +1,52 @@
 #include "memory/ImageChanges.h"
 
+#include <algorithm>
+
 namespace {
 CellGrid<ImageRows, ImageCols> baseline{};
-// A change of the user's was overwritten by a write that is not the user's:
-// the image may match the baseline again, but the mark stays as it was.
-bool kept = false;
+// Rows where a change of the user's was overwritten by a write that is not
+// the user's: the row may match the baseline again, but the mark stays.
+std::array<bool, ImageRows> kept{};
+
+bool rowChanged(int r)
+{
+    if (kept[r])
+        return true;
+    for (int c = 0; c < 16; ++c)
+        if (MemoryImage[r][c] != baseline[r][c])
+            return true;
+    return false;
+}
 }
 
 namespace ImageChanges {
-bool marked()
+bool marked() { return markedIn(0, ImageRows); }
+
+bool markedIn(int firstRow, int count)
 {
-    if (kept)
-        return true;
-    for (int r = 0; r < ImageRows; ++r)
-        for (int c = 0; c < 16; ++c)
-            if (MemoryImage[r][c] != baseline[r][c])
-                return true;
+    const int from = std::max(firstRow, 0);
+    const int to = std::min(firstRow + count, ImageRows);
+    for (int r = from; r < to; ++r)
+        if (rowChanged(r))
+            return true;
     return false;
 }
 
 void clear()
 {
     baseline = MemoryImage;
-    kept = false;
+    kept.fill(false);
+}
+
+void clearAsSent(int firstRow, const QList<ImageRow> &sent)
+{
+    clear();
+    for (int i = 0; i < sent.size(); ++i) {
+        const int r = firstRow + i;
+        if (r < 0 || r >= ImageRows)
+            continue;
+        baseline[r] = sent[i];
+    }
 }
 
 void reset() { clear(); }
@@ -36,7 +60,7 @@ NotAUserChange::~NotAUserChange()
         for (int c = 0; c < 16; ++c)
             if (MemoryImage[r][c] != m_before[r][c]) {
                 if (m_before[r][c] != baseline[r][c])
-                    kept = true;
+                    kept[r] = true;
                 baseline[r][c] = MemoryImage[r][c];
             }
 }

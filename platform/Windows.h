@@ -28,6 +28,10 @@ public:
     virtual void formUnload() {}
     // Runs each time the window becomes the active one.
     virtual void formActivate() {}
+    // Asked before the program ends: true while the window reads or writes
+    // the radio, once it has said so (its close refusal). The program must
+    // not end in the middle of that exchange.
+    virtual bool busyAtExit() { return false; }
 };
 
 // One caption: the control's objectName ("" for the window's title) and its

@@ -261,6 +261,7 @@ void FileDialog::okAction(const LocalPath &path)
         FileRequestSave = -1;
         break;
     }
+    emit accepted();
     Windows::unload(fileDialogSetup(m_role).windowName);
 }
 

@@ -38,6 +38,11 @@ public:
     void Command_close_Click();
     void File1_Click(int row);
 
+signals:
+    // OK's action succeeded (the file saved or loaded, the request set),
+    // just before the dialog closes.
+    void accepted();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -1,6 +1,8 @@
 #include "shell/ImageFile.h"
 
+#include "link/EditorWindow.h"
 #include "link/LinkSession.h"
+#include "link/UnsavedTexts.h"
 #include "memory/ImageChanges.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
@@ -94,6 +96,9 @@ bool ReadImageFile(const LocalPath &folder, const LocalPath &name)
         MsgBox(BusyText, MsgIcon::Exclamation, PromptTitle);
         return false;
     }
+    // The file replaces the image: a change not saved is asked about first.
+    if (!EditorWindow::mayDiscardChanges(UnsavedText::OpenQuestion))
+        return false;
     FilePath = JoinFilePath(folder, name);
     AdjustFileRequestOpen = 0;
     const ImageFileStatus status = LoadImageFile(FilePath, MemoryImage);

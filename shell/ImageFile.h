@@ -45,7 +45,8 @@ QString ImageFileFaultText(const ImageFileStatus &status);
 bool WriteImageFile(const LocalPath &folder, const LocalPath &name);
 
 // The open dialog's OK action: refuses with the busy box while an exchange
-// with the radio runs; otherwise FilePath := folder "/" name, drops a waiting
+// with the radio runs; asks first while the image holds a change not saved
+// (Cancel: false, nothing changed); otherwise FilePath := folder "/" name, drops a waiting
 // alignment load request, replaces MemoryImage from the file when the whole
 // file is sound and reports the outcome in a box. True when the image was
 // replaced.

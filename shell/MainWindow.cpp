@@ -11,6 +11,7 @@
 #include "platform/Screen.h"
 #include "platform/StandardTexts.h"
 #include "platform/StatusBar.h"
+#include "shell/FileDialog.h"
 #include "shell/LanguageTexts.h"
 #include "shell/MainMenus.h"
 #include "link/StartupIdentify.h"
@@ -149,8 +150,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
         AfterMsgBoxes(this, [this] { close(); });
         return;
     }
+    // No way out ends an exchange with the radio in its middle.
+    if (!Windows::closingUnasked() && exchangeHoldsExit()) {
+        event->ignore();
+        return;
+    }
     // Asked before any editor commits or drops what it holds.
-    if (!m_leavingAgreed && !Windows::closingUnasked() && !mayLeave()) {
+    if (!m_leavingAgreed && !Windows::closingUnasked() && !mayLeave([this] { close(); })) {
         event->ignore();
         return;
     }
@@ -282,18 +288,34 @@ void MainWindow::shutDown()
     close();
 }
 
-bool MainWindow::mayLeave()
+bool MainWindow::exchangeHoldsExit()
+{
+    for (const QString &name : Windows::openChildren()) {
+        auto *w = dynamic_cast<FormBehaviour *>(Windows::find(name));
+        if (!w)
+            continue;
+        if (w->busyAtExit())
+            return true;
+    }
+    return false;
+}
+
+bool MainWindow::mayLeave(const std::function<void()> &exit)
 {
     if (!EditorWindow::unsavedChanges())
         return true;
     switch (MsgBox(UnsavedText::ExitQuestion, MsgIcon::Question, PromptTitle, MsgButtons::YesNoCancel)) {
     case MsgResult::No:
         return true;
-    case MsgResult::Yes:
-        // The save window; the program stays, and the user exits again
-        // once the data are saved.
+    case MsgResult::Yes: {
+        // The save window; the program stays. Once that window has saved,
+        // the Exit goes on (asking again only if something changed since);
+        // a failed save keeps it open, and its Cancel ends nothing.
         closeAndReload(WindowName::Form_save_chann);
+        if (auto *save = Windows::get<FileDialog>(WindowName::Form_save_chann))
+            connect(save, &FileDialog::accepted, this, [this, exit] { AfterMsgBoxes(this, exit); });
         return false;
+    }
     default:
         return false;
     }
@@ -351,8 +373,10 @@ void MainWindow::Toolbar1_ButtonClick(const QString &key)
     } else if (key == QLatin1String("write")) {
         closeAndReload(WindowName::Form_Comm_Write);
     } else if (key == QLatin1String("exit")) {
+        if (exchangeHoldsExit())
+            return;
         // Asked before the windows below commit what they hold.
-        if (!mayLeave())
+        if (!mayLeave([this] { Toolbar1_ButtonClick(QStringLiteral("exit")); }))
             return;
         const QScopedValueRollback agreed(m_leavingAgreed, true);
         for (QLatin1String w : {WindowName::Form_type, WindowName::frm_chann, WindowName::frm_option, WindowName::frmAbout})

@@ -5,6 +5,7 @@
 #include "platform/Windows.h"
 
 #include <QMainWindow>
+#include <functional>
 
 class QMdiArea;
 class StatusBar;
@@ -49,8 +50,13 @@ private:
     void shutDown();
     // Asked before the program ends when the user's work is not saved or
     // written (EditorWindow::unsavedChanges): Yes opens the ".dat" save
-    // window and stays, No ends, Cancel stays. True: the program may end.
-    bool mayLeave();
+    // window and stays, and `exit` runs again once that window has saved
+    // (a failed or cancelled save stays); No ends, Cancel stays. True: the
+    // program may end.
+    bool mayLeave(const std::function<void()> &exit);
+    // A window reads or writes the radio: it said so (its close refusal),
+    // and the program must not end in the middle. First of every way out.
+    bool exchangeHoldsExit();
 
     bool m_leavingAgreed = false;  // the toolbar's Exit asked already
     QMdiArea *m_mdi;

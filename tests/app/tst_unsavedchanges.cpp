@@ -3,7 +3,7 @@
 // (File > Exit, the menu bar's Exit, the toolbar's Exit button, the main
 // window's close box) in both languages asks: Cancel keeps the program as it
 // was, the open edit included; No ends it; Yes opens the ".dat" save window
-// and stays, and once saved Exit ends without a question. The mark of an
+// and stays, and the program ends once that window has saved. The mark of an
 // unsaved change follows what the user did, not what a redraw or an
 // editor's own read wrote; Clear and Default ask only while it is set.
 #include "app/Application.h"
@@ -30,6 +30,7 @@
 #include "support/SimRadio.h"
 #include "support/WholeProgram.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -178,21 +179,53 @@ private slots:
         QCOMPARE(rx10(), EmptyRx);
     }
 
-    // Yes opens the save window and stays; saved, Exit ends at once.
-    void saveThenExitEnds()
+    // Yes opens the save window and stays; once it has saved, the program
+    // ends; a save that failed or was cancelled leaves it running.
+    void yesSavesThenEnds_data()
     {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("save");
+        for (const char *how : {"File > Exit", "toolbar Exit", "close box"})
+            for (const char *save : {"saved", "cancelled", "failed"})
+                QTest::addRow("%s, %s", how, save) << QString::fromLatin1(how) << QString::fromLatin1(save);
+    }
+    void yesSavesThenEnds()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, save);
+        QFile::remove(dir.filePath(QStringLiteral("kept.dat")));  // a save asks nothing
         editChannel10();
         answer = MsgResult::Yes;
-        chooseExit(QStringLiteral("toolbar Exit"));
+        chooseExit(how);
         QCOMPARE(asked.size(), 1);
         QVERIFY(programRuns());
-        QVERIFY(Windows::isLoaded(QStringLiteral("Form_save_chann")));
-        saveAs(QStringLiteral("kept.dat"));
-        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("kept.dat"))));
-        QVERIFY(!ImageChanges::marked());
-        chooseExit(QStringLiteral("File > Exit"));
-        QCOMPARE(asked.size(), 1);
-        QVERIFY(!programRuns());
+        auto *d = Windows::get<FileDialog>(QStringLiteral("Form_save_chann"));
+        QVERIFY(d);
+        if (save == "saved") {
+            saveAs(QStringLiteral("kept.dat"));
+            QVERIFY(QFile::exists(dir.filePath(QStringLiteral("kept.dat"))));
+            QTRY_VERIFY(!programRuns());
+            QCOMPARE(asked.size(), 1);
+            return;
+        }
+        if (save == "cancelled") {
+            QVERIFY(clickWhereSeen(d->findChild<QPushButton *>(QStringLiteral("Command_close"))));
+            QVERIFY(!Windows::isLoaded(QStringLiteral("Form_save_chann")));
+        } else {
+            // The folder shown is gone when Save is clicked: the save fails
+            // and its window stays open for another try.
+            const QString gone = dir.filePath(QStringLiteral("gone"));
+            QVERIFY(QDir().mkdir(gone));
+            QVERIFY(d->showFolder(gone));
+            QVERIFY(QDir(gone).removeRecursively());
+            d->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("kept.dat"));
+            QVERIFY(clickWhereSeen(d->findChild<QPushButton *>(QStringLiteral("Command_enter"))));
+            QVERIFY(Windows::isLoaded(QStringLiteral("Form_save_chann")));
+        }
+        QTest::qWait(50);
+        QVERIFY(programRuns());
+        QVERIFY(ImageChanges::marked());
+        QCOMPARE(rx10(), KeptRx);
     }
 
     // What clears the mark, what sets it and what leaves it as it was.

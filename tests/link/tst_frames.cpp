@@ -89,7 +89,8 @@ private slots:
         // One character per byte, untrimmed, Latin-1.
         QCOMPARE(info.model, QString::fromLatin1("MOD\x01\xE9Z", 6));
         QCOMPARE(info.firmware, QStringLiteral("FW-2.1"));
-        QCOMPARE(info.serial.size(), 10);
+        // Bytes 38-47, band 4's digit bytes among them: only what can be seen.
+        QCOMPARE(info.serial, QStringLiteral("    "));
     }
 
     void digitsAboveNineAtFaceValue()
