@@ -264,11 +264,18 @@ void AdjustEditorWindow::Check_Tx_Click(int band, bool ticked)
     AdjustImage[AdjustLimitsRow + band][AdjustTxAllowedCol] = StoreTxAllowed(ticked);
 }
 
+void AdjustEditorWindow::storeAllBandLimits()
+{
+    // A passing check stores every band as its boxes show it, in band order.
+    for (int band = 0; band < AdjustBandCount; ++band)
+        StoreBandLimits(band, Text_Freq_L[band]->text(), Text_Freq_H[band]->text(), AdjustImage);
+}
+
 void AdjustEditorWindow::Text_Freq_H_LostFocus(int band)
 {
     const AdjustLimitWarning w = CheckUpperLimit(band, Text_Freq_L[band]->text(), Text_Freq_H[band]->text());
     if (w == AdjustLimitWarning::None) {
-        StoreBandLimits(band, Text_Freq_L[band]->text(), Text_Freq_H[band]->text(), AdjustImage);
+        storeAllBandLimits();
         return;
     }
     MsgBox(AdjustLimitWarningText(w), MsgIcon::Exclamation, PromptTitleCap);
@@ -280,7 +287,7 @@ void AdjustEditorWindow::Text_Freq_L_LostFocus(int band)
 {
     const AdjustLimitWarning w = CheckLowerLimit(band, Text_Freq_L[band]->text(), Text_Freq_H[band]->text());
     if (w == AdjustLimitWarning::None) {
-        StoreBandLimits(band, Text_Freq_L[band]->text(), Text_Freq_H[band]->text(), AdjustImage);
+        storeAllBandLimits();
         return;
     }
     MsgBox(AdjustLimitWarningText(w), MsgIcon::Exclamation, PromptTitleCap);

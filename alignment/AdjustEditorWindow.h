@@ -105,6 +105,8 @@ private:
 
     // The focus back to a box after a warning, when it is on screen.
     static void refocus(QWidget *box);
+    // Every band's two limit boxes into AdjustImage, as shown.
+    void storeAllBandLimits();
     // The focus to the first control of a page, in the tab order.
     static void focusFirstControl(QWidget *page);
 };

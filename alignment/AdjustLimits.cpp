@@ -19,8 +19,27 @@ constexpr BiText LowerAboveUpperText{
     "Receive frequency of lower limit can't more than receive frequency of upper limit.",
     "下限频率不可大于该频段上限频率"};
 
-void storeDigits(double value, AdjustGrid &grid, int row, int firstCol)
+// Whether a box shows a number at all: after the blanks, a sign and a
+// point at most, then a digit.
+bool showsNumber(const QString &boxText)
 {
+    QString t = boxText;
+    t.remove(QLatin1Char(' '));
+    int i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    if (i < t.size() && t[i] == QLatin1Char('.'))
+        ++i;
+    return i < t.size() && t[i].isDigit() && t[i].unicode() < 0x80;
+}
+
+void storeDigits(const QString &boxText, AdjustGrid &grid, int row, int firstCol)
+{
+    // A box that shows no number (another band's box left empty) keeps its
+    // cells: nothing is stored that the box does not show.
+    if (!showsNumber(boxText))
+        return;
+    const double value = AdjustLimitValue(boxText);
     const double whole = RoundHalfEven(value);
     if (!(whole >= 0 && whole <= 999))
         return;
@@ -109,8 +128,8 @@ double RoundHalfEven(double value)
 void StoreBandLimits(int band, const QString &lowerText, const QString &upperText, AdjustGrid &grid)
 {
     const int row = AdjustLimitsRow + band;
-    storeDigits(AdjustLimitValue(lowerText), grid, row, 0);
-    storeDigits(AdjustLimitValue(upperText), grid, row, 3);
+    storeDigits(lowerText, grid, row, 0);
+    storeDigits(upperText, grid, row, 3);
 }
 
 QString AdjustLimitText(const AdjustGrid &grid, int band, bool upper)

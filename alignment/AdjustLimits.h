@@ -37,8 +37,9 @@ QString AdjustLimitResetText(int band, AdjustLimitWarning warning);
 double RoundHalfEven(double value);
 
 // Stores the band's two boxes as digits: each box's value is rounded as a
-// whole, then split; a box whose value does not round into 0..999 keeps its
-// three cells.
+// whole, then split; a box that shows no number, or whose value does not
+// round into 0..999, keeps its three cells. A passing check of any limit box
+// stores all four bands this way, each as its boxes show it.
 void StoreBandLimits(int band, const QString &lowerText, const QString &upperText, AdjustGrid &grid);
 
 // The text of a box from its cells: print form of hundreds * 100 + tens * 10

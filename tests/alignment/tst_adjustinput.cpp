@@ -189,6 +189,31 @@ private slots:
         QCOMPARE(cells(31, 0, 6), (QList<int>{32, 32, 65, 66, 32, 32}));
     }
 
+    // Cells that are no digits (from the radio or a file) show as one number;
+    // an edit of another band's box, left with Tab, stores all four bands in
+    // order, each as its boxes show it, and nothing else of their rows.
+    void limitEditStoresEveryBandAsShown()
+    {
+        const qint16 band0[6] = {1, 3, 16, 1, 6, 14};  // shows 146 and 174
+        const qint16 band3[6] = {3, 15, 0, 4, 8, 0};   // shows 450 and 480
+        std::copy(band0, band0 + 6, AdjustImage[24].begin());
+        std::copy(band3, band3 + 6, AdjustImage[27].begin());
+        AdjustEditorWindow *w = openShown();
+        QVERIFY(clickTabWhereSeen(w->TabStrip1, TabRange));
+        QCOMPARE(w->Text_Freq_L[0]->text(), QStringLiteral(" 146"));
+        QCOMPARE(w->Text_Freq_L[3]->text(), QStringLiteral(" 450"));
+        QList<int> expected = block();
+        QVERIFY(retype(w->Text_Freq_H[2], "470"));
+        QTest::keyClick(w->Text_Freq_H[2], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->Check_Tx[2]));
+        QVERIFY(boxTexts().isEmpty());
+        const QList<int> shown[4] = {{1, 4, 6, 1, 7, 4}, {1, 3, 6, 1, 7, 9}, {4, 0, 0, 4, 7, 0}, {4, 5, 0, 4, 8, 0}};
+        for (int b = 0; b < 4; ++b)
+            for (int c = 0; c < 6; ++c)
+                expected[16 * (24 + b) + c] = shown[b][c];
+        QCOMPARE(block(), expected);
+    }
+
     // Each tab, clicked where a person sees it from every other tab, shows
     // its own page: its caption, its frame alone, and that frame's controls
     // under the mouse.

@@ -1,6 +1,7 @@
 // The range tab's rules: the limit boxes' key filter, their four checks,
-// the store of a band as whole-MHz digits (rounded as a whole, only the band
-// whose box changed), the shown limit text, and the passwords stored centred.
+// the store of a band as whole-MHz digits (rounded as a whole; a box that
+// shows no number keeps its cells), the shown limit text, and the passwords
+// stored centred.
 #include "alignment/AdjustLimits.h"
 #include "alignment/AdjustPasswords.h"
 #include "memory/AdjustDefaults.h"
@@ -110,7 +111,12 @@ private slots:
         QTest::newRow("137.5 to even") << "137.5" << QList<int>{1, 3, 8};
         QTest::newRow("139.5 carries") << "139.5" << QList<int>{1, 4, 0};
         QTest::newRow("199.6 carries twice") << "199.6" << QList<int>{2, 0, 0};
-        QTest::newRow("empty is 0") << "" << QList<int>{0, 0, 0};
+        QTest::newRow("empty keeps the cells") << "" << QList<int>{7, 7, 7};
+        QTest::newRow("letters keep the cells") << "abc" << QList<int>{7, 7, 7};
+        QTest::newRow("a lone sign keeps the cells") << " - " << QList<int>{7, 7, 7};
+        QTest::newRow("0 is stored") << " 0" << QList<int>{0, 0, 0};
+        QTest::newRow("a leading number counts") << "150x" << QList<int>{1, 5, 0};
+        QTest::newRow("a point first") << ".6" << QList<int>{0, 0, 1};
         QTest::newRow("1000 keeps the cells") << "1000" << QList<int>{7, 7, 7};
         QTest::newRow("negative keeps the cells") << "-5" << QList<int>{7, 7, 7};
     }

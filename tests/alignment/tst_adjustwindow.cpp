@@ -276,14 +276,16 @@ private slots:
         QCOMPARE(block(), before);
         LanguageFlag = 0;
 
-        // A check that passes stores its own band only, rounded as a whole.
+        // A check that passes stores every band as shown, rounded as a whole;
+        // a box that shows no number keeps its cells.
         MsgBoxRecorder::clear();
         w->Text_Freq_L[1]->setText("abc");  // another band's box, not checked
         w->Text_Freq_L[0]->setText("139.5");
         w->Text_Freq_L_LostFocus(0);
         QVERIFY(boxTexts().isEmpty());
         QCOMPARE(cells(24, 0, 6), (QList<int>{1, 4, 0, 1, 7, 9}));
-        QCOMPARE(cells(25, 0, 6), before.mid(16 * 25, 6));
+        QCOMPARE(cells(25, 0, 3), before.mid(16 * 25, 3));
+        QCOMPARE(cells(26, 0, 3), (QList<int>{4, 0, 0}));  // the box reset to its bound above
     }
 
     void passwordsCentred()
