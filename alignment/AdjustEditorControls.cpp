@@ -110,11 +110,13 @@ void AdjustEditorWindow::createPowerFrame()
         QGridLayout *g = tightGrid(group);
         const AdjustValueFamily &f = AdjustValueFamilies[b];
         const QString labelName = QStringLiteral("Label_TXP_%1").arg(QLatin1String(AdjustBandNames[b]));
+        QFont small = group->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        // The point labels ("130MHZ") stand side by side: two blanks apart.
+        g->setHorizontalSpacing(2 * QFontMetrics(small).horizontalAdvance(QLatin1Char(' ')));
         for (int i = 0; i < AdjustPoints; ++i) {
             QLabel *label = newLabel(arrayName(qPrintable(labelName), i), QStringLiteral("0"), group);
             label->setAlignment(Qt::AlignCenter);
-            QFont small = label->font();
-            small.setPointSizeF(small.pointSizeF() * 0.85);
             label->setFont(small);
             label->hide();  // shown once numbered by the load
             TextBox *box = newBox(arrayName(f.name, i), group);
@@ -296,8 +298,10 @@ void AdjustEditorWindow::placeControls()
     for (QGroupBox *frame : frames)
         frameHeight = std::max(frameHeight, frame->sizeHint().height());
     auto place = [&](QGroupBox *frame, double wd) {
+        // Never narrower than what the frame shows needs: the window then
+        // grows to hold it (and its frame scrolls on a screen too small).
         const QSize hint = frame->minimumSizeHint();
-        const int fw = std::min(std::max(int(w / wd), hint.width()), w - 2 * px(300));
+        const int fw = std::max(std::min(int(w / wd), w - 2 * px(300)), hint.width());
         frame->setGeometry(px(300), top, fw, frameHeight);
     };
     place(Frame_Frame, 1.2);

@@ -78,6 +78,13 @@ void ChannelEditorWindow::loadForm()
     const int bandWidth = MSF_Chann->fontMetrics().horizontalAdvance(ChannelGrid::BandText) + 12;
     if (MSF_Chann->colWidth(ChannelGrid::ColBand) < bandWidth)
         MSF_Chann->setColWidth(ChannelGrid::ColBand, bandWidth);
+    // A name of all its characters shows whole, its widest characters too.
+    const QFontMetrics fm = MSF_Chann->fontMetrics();
+    QChar widest = QLatin1Char('0');
+    for (char16_t c : u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")
+        if (c && fm.horizontalAdvance(QChar(c)) > fm.horizontalAdvance(widest))
+            widest = QChar(c);
+    MSF_Chann->keepTextWhole(ChannelGrid::ColName, QString(ChannelGrid::NameLength, widest));
     placeFromMainWindow();
     MSF_Chann->setRows(ChannelCount + 1);
     for (int r = 1; r <= ChannelCount; ++r)

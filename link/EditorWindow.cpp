@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "link/LinkSession.h"
@@ -26,6 +28,22 @@ QList<EditorWindow *> &editors()
 {
     static QList<EditorWindow *> list;
     return list;
+}
+
+// The width that shows a whole password in its box, each character as the
+// box's mask and room for the caret behind the last one.
+int wholePasswordWidth(const QLineEdit *box)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.state |= QStyle::State_Sunken;
+    const QChar mask(char16_t(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &opt, box)));
+    const QFontMetrics fm = box->fontMetrics();
+    const QMargins text = box->textMargins();
+    // The box keeps 2 pixels either side of its text inside the frame.
+    const int width = fm.horizontalAdvance(QString(PasswordRules::Length + 1, mask)) + 4 + text.left() + text.right();
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(width, fm.height()), box).width();
 }
 }
 
@@ -73,6 +91,9 @@ EditorWindow::EditorWindow(QWidget *parent, const QString &passwordDesign) : For
     Text_PassWord->setKeyFilter(PasswordRules::passwordKey);
     // The design text is there before the exchange binds the change handler.
     Text_PassWord->setText(passwordDesign);
+    // However narrow the window, the box shows its whole password.
+    Text_PassWord->ensurePolished();
+    Text_PassWord->setMinimumWidth(wholePasswordWidth(Text_PassWord));
     Label_PassWord->setBuddy(Text_PassWord);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

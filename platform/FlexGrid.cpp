@@ -349,6 +349,16 @@ QSize FlexGrid::sizeHint() const
     return {width, heading + rows};
 }
 
+void FlexGrid::keepTextWhole(int col, const QString &text)
+{
+    // A cell's text stands inside the focus frame margin and one pixel more
+    // on each side; the grid line takes a pixel of the column.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int need = fontMetrics().horizontalAdvance(text) + 2 * margin + (showGrid() ? 1 : 0);
+    if (colWidth(col) < need)
+        setColWidth(col, need);
+}
+
 int FlexGrid::colWidth(int col) const
 {
     if (col < 0 || col >= m_cols)

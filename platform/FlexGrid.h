@@ -66,6 +66,10 @@ public:
     // Column width in pixels, by grid column.
     void setColWidth(int col, int pixels);
     int colWidth(int col) const;
+    // Widens a column, when narrower, so that a cell of it shows `text`
+    // whole in the grid's font: the cell's text margins and grid line
+    // included.
+    void keepTextWhole(int col, const QString &text);
     // The first grid row and column visible in the scrolled area.
     int topRow() const;
     // Scrolls so that the given grid row is visible.
