@@ -19,6 +19,7 @@
 #include "memory/MemoryImage.h"
 #include "platform/CommControl.h"
 #include "platform/MessageBox.h"
+#include "platform/PortLatency.h"
 #include "platform/StatusBar.h"
 #include "support/LinkTestHost.h"
 #include "support/SimRadio.h"
@@ -118,7 +119,7 @@ Result run(const LinkSettings &settings, bool write)
         if (!(f.bytes.size() == 1 && quint8(f.bytes[0]) == 0x06))
             floor += slotMs(f.bytes) + f.bytes.size() * SimRadio::ByteMs9600;
     if (!radio.frames().isEmpty() && radio.frames().last().bytes == QByteArray(1, char(0x06)))
-        floor += ReplyGate::QuietBehindBlockMs;
+        floor += ReplyGate::quietBehindBlockMsFor(PortLatency::timerMs(radio.slavePath()));
 
     // Turnarounds on the radio's clock: program frames against radio replies.
     const auto rx = radio.frames();

@@ -21,6 +21,7 @@
 #include "memory/MemoryImage.h"
 #include "platform/CommControl.h"
 #include "platform/MessageBox.h"
+#include "platform/PortLatency.h"
 #include "platform/VbTimer.h"
 #include "platform/Windows.h"
 #include "support/SimRadio.h"
@@ -107,10 +108,10 @@ double floorMs(SimRadio &radio)
             ms += slotMs(f.bytes) + f.bytes.size() * radio.options().byteMs;
     ms += radio.sentBytes().size() * radio.options().byteMs;
     // The Ack that ends a read waits for the line to stay quiet behind the
-    // last block.
+    // last block, as long as the engine waits on this port.
     const auto frames = radio.frames();
     if (!frames.isEmpty() && frames.last().bytes == QByteArray(1, char(0x06)))
-        ms += ReplyGate::QuietBehindBlockMs;
+        ms += ReplyGate::quietBehindBlockMsFor(PortLatency::timerMs(radio.slavePath()));
     return ms;
 }
 

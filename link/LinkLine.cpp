@@ -4,6 +4,7 @@
 
 #include "link/Frames.h"
 #include "link/LinkState.h"
+#include "platform/PortLatency.h"
 #include "platform/VbTimer.h"
 
 bool LinkLine::open()
@@ -22,6 +23,7 @@ bool LinkLine::open()
         msc->clearOutBuffer();
         ok = msc->setPortOpen(true);
     }
+    m_adapterLatencyMs = ok ? PortLatency::timerMs(msc->deviceName()) : std::nullopt;
     return ok;
 }
 

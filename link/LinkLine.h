@@ -4,9 +4,11 @@
 // was put on the line has crossed it (ten bits a byte at 9600 baud). The
 // clock is a lower bound: the time is read before the bytes are handed to
 // the port, so a thread held up between the two never makes a frame seem to
-// cross later than it did.
+// cross later than it did. Opened, it knows the latency timer of the port's
+// adapter.
 #include <QByteArray>
 #include <QPointer>
+#include <optional>
 
 #include "platform/CommControl.h"
 
@@ -21,6 +23,10 @@ public:
     // fails (a port already open cannot open again). Shows nothing.
     bool open();
     void close();
+    // How long the port's USB serial adapter may hold a received byte, as
+    // the system reported it when the port opened; nothing when it reports
+    // none.
+    std::optional<int> adapterLatencyMs() const { return m_adapterLatencyMs; }
     // Nothing has been put on the line yet (the port was opened afresh).
     void resetClock() { m_freeMs = 0; }
 
@@ -33,4 +39,5 @@ public:
 private:
     QPointer<CommControl> m_port;
     double m_freeMs = 0;
+    std::optional<int> m_adapterLatencyMs;
 };

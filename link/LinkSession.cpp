@@ -108,7 +108,10 @@ void LinkSession::OpenCommPort()
 
 bool LinkSession::openPortQuietly()
 {
-    return m_line.open();
+    if (!m_line.open())
+        return false;
+    m_gate.setQuietBehindBlockMs(ReplyGate::quietBehindBlockMsFor(m_line.adapterLatencyMs()));
+    return true;
 }
 
 void LinkSession::closePort()

@@ -4,7 +4,9 @@
 
 void ReplyGate::reset()
 {
+    const int quietMs = m_quietMs;
     *this = ReplyGate();
+    m_quietMs = quietMs;
 }
 
 void ReplyGate::frameStarted()

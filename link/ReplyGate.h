@@ -17,7 +17,8 @@
 //  - A block reply is exactly its length. A byte beyond it refuses it,
 //    whenever it arrives before the next reply can begin; behind the block
 //    that no frame follows (the last of a read, the password window's),
-//    until the line has stayed quiet for QuietBehindBlockMs.
+//    until the line has stayed quiet for longer than the port's adapter
+//    may hold a byte (quietBehindBlockMs).
 //  - A write frame is answered by an Ack; any other byte is ignored.
 //  - Once refused, every byte is dropped until the next attempt.
 //  - One verdict per reply: judging stops at a reply taken, and what came
@@ -26,9 +27,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "link/Frames.h"
+#include "platform/PortLatency.h"
 
 class ReplyGate
 {
@@ -48,13 +52,28 @@ public:
     static constexpr int BlockLength = Frame::DataReplyTaken;
     static constexpr int PasswordBlockLength = Frame::PasswordReplyTaken;
     // How long the line must stay quiet behind a block that no frame follows
-    // before nothing more can belong to it. A USB serial adapter hands
-    // received bytes over in packets, every 16 ms by default on common ones,
-    // and its latency can be set as high as 255 ms: this covers twice the
-    // largest default seen. It is waited once an exchange.
-    static constexpr int QuietBehindBlockMs = 100;
+    // before nothing more can belong to it: longer than the port's adapter
+    // may hold a byte. A USB serial adapter hands received bytes over when
+    // its latency timer runs out (16 ms by default on common ones, settable
+    // up to 255 ms), so a byte too many can come that long behind the block.
+    // With the adapter's timer known, the quiet is that time plus a margin
+    // (the USB transfer, the event loop), never shorter than
+    // ShortestQuietBehindBlockMs; unknown, it covers the longest setting.
+    // It is waited once an exchange.
+    static constexpr int ShortestQuietBehindBlockMs = 100;
+    static constexpr int QuietMarginMs = 45;
+    static constexpr int quietBehindBlockMsFor(std::optional<int> adapterLatencyMs)
+    {
+        return std::max(ShortestQuietBehindBlockMs,
+                        adapterLatencyMs.value_or(PortLatency::LongestTimerMs) + QuietMarginMs);
+    }
+    // The quiet this gate waits: for the port in use, set when it opens
+    // (unknown until then); kept across reset().
+    void setQuietBehindBlockMs(int ms) { m_quietMs = ms; }
+    int quietBehindBlockMs() const { return m_quietMs; }
 
-    // A new attempt: nothing on the line, nothing awaited, nothing refused.
+    // A new attempt: nothing on the line, nothing awaited, nothing refused
+    // (the quiet stays).
     void reset();
 
     // A frame is being handed to the port; until frameOut, nothing that
@@ -82,7 +101,7 @@ public:
     // later belongs to nothing), Wait before, Refuse when it was refused.
     // Called once every byte seen up to ms has gone in.
     Verdict quietAt(double ms);
-    double quietEndsMs() const { return m_takenMs + QuietBehindBlockMs; }
+    double quietEndsMs() const { return m_takenMs + m_quietMs; }
 
     // The reply taken last (the whole reply, leading Ack included).
     const QByteArray &reply() const { return m_reply; }
@@ -118,6 +137,7 @@ private:
     bool m_refused = false;
     Verdict m_verdict = Verdict::Wait;  // not acted on yet
     int m_dropped = 0;
+    int m_quietMs = quietBehindBlockMsFor(std::nullopt);
     QByteArray m_pending;    // the reply so far
     QByteArray m_reply;      // the reply taken last
     QList<HandOver> m_held;  // what came behind a reply not acted on yet

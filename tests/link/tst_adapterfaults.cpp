@@ -2,7 +2,7 @@
 // simulated radio on the manual test clock: a cable that emits a glitch as
 // the port opens (the option Read and the whole write still take the
 // identification at their first attempt), and an adapter that holds a byte
-// behind the last block of a read past the quiet the engine waits (the
+// behind the last block of a read as long as its latency timer may (the
 // block is refused and read again, never taken shifted).
 #include "link/LinkProfiles.h"
 #include <QtTest>
@@ -84,38 +84,54 @@ private slots:
         }
     }
 
-    // A byte an adapter holds behind the last block of the option Read, or
-    // the block's own last byte held behind a stray byte inside it: until
-    // the line has stayed quiet for 100 ms behind the block, it refuses the
-    // block. The read goes again and completes with the radio's bytes.
+    // A byte an adapter holds behind the last block of a Read, or the
+    // block's own last byte (byte 70) held behind a stray byte inside it, as
+    // long as an adapter's latency timer may hold it (up to 255 ms): until the
+    // line has stayed quiet behind the block for longer than that, it refuses
+    // the block. The read goes again and completes with the radio's bytes,
+    // never with the block taken shifted by one.
     void byteHeldBehindTheLastBlock_data()
     {
+        QTest::addColumn<QString>("exchange");
         QTest::addColumn<int>("at");  // data byte the stray byte goes in front of
         QTest::addColumn<double>("heldMs");
-        for (const double held : {60.0, 90.0}) {
-            QTest::addRow("a byte behind the block, %g ms later", held) << 64 << held;
-            QTest::addRow("a byte inside, the last one %g ms later", held) << 20 << held;
+        for (const double held : {50.0, 60.0, 90.0, 100.0, 128.0, 200.0, 255.0}) {
+            QTest::addRow("option Read, a byte behind the block, %g ms later", held) << "option" << 64 << held;
+            QTest::addRow("option Read, a byte inside, the last one %g ms later", held) << "option" << 20 << held;
+        }
+        for (const double held : {128.0, 255.0}) {
+            QTest::addRow("2-tone Read, a byte inside, the last one %g ms later", held) << "2-tone" << 20 << held;
+            QTest::addRow("alignment Read, a byte inside, the last one %g ms later", held)
+                << "alignment" << 20 << held;
         }
     }
     void byteHeldBehindTheLastBlock()
     {
+        QFETCH(QString, exchange);
         QFETCH(int, at);
         QFETCH(double, heldMs);
-        const QByteArray data = pattern(4, OptionBlocks * 64);
-        radio->setBytes(OptionBase, data);
-        radio->addExtraByte(OptionBase + 64 * (OptionBlocks - 1), at, heldMs, 1, SimRadio::Late::LastByte);
-        LinkTestHost host(LinkProfile::options(), radio.get());
+        const LinkSettings s = exchange == QLatin1String("option") ? LinkProfile::options()
+            : exchange == QLatin1String("2-tone")                  ? LinkProfile::twoTone()
+                                                                   : LinkProfile::alignment();
+        const int lastBlock = s.readBase + 64 * (s.readBlocks - 1);
+        const QByteArray data = pattern(4, s.readBlocks * 64);
+        radio->setBytes(s.readBase, data);
+        radio->addExtraByte(lastBlock, at, heldMs, 1, SimRadio::Late::LastByte);
+        LinkTestHost host(s, radio.get());
         QSignalSpy done(host.session, &LinkSession::readCompleted);
         host.read->click();
         TestClock::advance(30000);
         QCOMPARE(done.count(), 1);
-        QCOMPARE(imageBytes(OptionBase / 16, OptionBlocks * 4), data);
+        QCOMPARE(imageBytes(s.readBase / 16, s.readBlocks * 4), data);
         const auto frames = radio->frameBytes();
         QCOMPARE(countFrames(frames, Handshake), 2);
-        // The refused block got no Ack: the first attempt ends at its request.
+        // The refused block got no Ack: the first attempt ends at its
+        // request, and the second one asks again for what the first asked.
         const int retry = int(frames.lastIndexOf(Handshake));
-        QCOMPARE(frames.at(retry - 1), Ack + request(OptionBase + 64 * (OptionBlocks - 1)));
-        QCOMPARE(frames.mid(retry), readFrames(OptionBase, OptionBlocks));
+        QCOMPARE(frames.at(retry - 1), Ack + request(lastBlock));
+        QCOMPARE(frames.mid(retry), frames.mid(0, retry) + QList<QByteArray>{Ack});
+        if (exchange == QLatin1String("option"))
+            QCOMPARE(frames.mid(retry), readFrames(s.readBase, s.readBlocks));
         QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
     }
 };

@@ -7,6 +7,7 @@
 
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
+#include "link/ReplyGate.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
 #include "platform/StatusBar.h"
@@ -115,8 +116,10 @@ private slots:
         QCOMPARE(frames[2].firstMs, 40.0);
         QCOMPARE(frames[4].firstMs, 61.0);
         QCOMPARE(frames[5].firstMs, 80.0);
-        // The last block's Ack once the line stayed quiet behind it for 100 ms.
-        QCOMPARE(frames.last().firstMs - radio->sent().last().ms, 100.0);
+        // The last block's Ack once the line stayed quiet behind it as long
+        // as the engine waits for a port that reports no adapter latency.
+        QCOMPARE(frames.last().firstMs - radio->sent().last().ms,
+                 double(ReplyGate::quietBehindBlockMsFor(std::nullopt)));
         // The stretch landed in its rows and nowhere else.
         const int row0 = base / 16;
         for (int r = 0; r < blocks * 4; ++r)

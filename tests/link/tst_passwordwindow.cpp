@@ -9,6 +9,7 @@
 #include "link/LinkState.h"
 #include "link/PasswordSession.h"
 #include "link/PasswordWindow.h"
+#include "link/ReplyGate.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
 #include "platform/StatusBar.h"
@@ -48,13 +49,16 @@ const QByteArray RefusedBytes = Handshake + BlockRequest + End;
 // Line times of a complete change on the test clock: one byte every 15 ms,
 // the opening command from 15 ms, answered when its last byte has crossed
 // the line (122 ms); the request from 137 ms, answered at 199 ms; its Ack
-// once the line stayed quiet behind the reply for 100 ms (299 ms), the block
-// taken after the Ack's pause (300 ms); the new block from 315 ms to 600 ms;
-// the answer comes at 602 ms.
+// once the line stayed quiet behind the reply as long as the engine waits
+// for a port that reports no adapter latency (BlockAckAt), the block taken
+// after the Ack's pause (1 ms later); the new block one byte every 15 ms
+// from 15 ms later, its last 300 ms after the block was taken; the answer
+// comes 2 ms after it.
 constexpr qint64 BlockReplyAt = 199;
-constexpr qint64 BlockTakenAt = 300;
-constexpr qint64 NewBlockSentAt = 600;
-constexpr qint64 AnswerAt = 602;
+constexpr qint64 BlockAckAt = BlockReplyAt + ReplyGate::quietBehindBlockMsFor(std::nullopt);
+constexpr qint64 BlockTakenAt = BlockAckAt + 1;
+constexpr qint64 NewBlockSentAt = BlockTakenAt + 300;
+constexpr qint64 AnswerAt = NewBlockSentAt + 2;
 
 struct Moment {
     MsgRecord box;
@@ -219,8 +223,8 @@ private slots:
         for (int i : {1, 7, 9, 12, 15, 33})
             QCOMPARE(rx[i].ms - rx[i - 1].ms, 15.0);
         QCOMPARE(rx[8].ms, 137.0);            // the request's Ack
-        QCOMPARE(rx[13].ms, 299.0);           // the Ack of the block reply, the line quiet behind it
-        QCOMPARE(rx[14].ms, 315.0);           // the new block, after the pause
+        QCOMPARE(rx[13].ms, double(BlockAckAt));  // the Ack of the block reply, the line quiet behind it
+        QCOMPARE(rx[14].ms, BlockTakenAt + 15.0);  // the new block, after the pause
         QCOMPARE(rx.last().ms, double(AnswerAt));  // 'E' as soon as the answer is in
 
         QCOMPARE(moments.size(), 1);
@@ -412,6 +416,39 @@ private slots:
         expectIdle(w);
     }
 
+    // No user password and the super password 975310: the block reply with
+    // a stray byte inside it (0xA5 before data byte 20) whose last byte an
+    // adapter holds as long as its latency timer may, or a byte held behind
+    // the block. Until the line has stayed quiet behind the block for longer
+    // than that, the byte refuses it: nothing is written, so the password
+    // block is never written back shifted by one.
+    void byteHeldByTheAdapter_data()
+    {
+        QTest::addColumn<int>("at");  // data byte the stray byte goes in front of
+        QTest::addColumn<double>("heldMs");
+        for (const double held : {50.0, 100.0, 128.0, 200.0, 255.0}) {
+            QTest::addRow("a byte inside, the last one %g ms later", held) << 20 << held;
+            QTest::addRow("a byte behind the block, %g ms later", held) << 64 << held;
+        }
+    }
+    void byteHeldByTheAdapter()
+    {
+        QFETCH(int, at);
+        QFETCH(double, heldMs);
+        const QByteArray stored = QByteArray("      975310") + hex("5AA52112");
+        radio->setBytes(0x3DF0, stored);
+        radio->addExtraByte(0x3DC0, at, heldMs, 1, SimRadio::Late::LastByte);
+        PasswordWindow *w = open();
+        fill(w, QString(), QStringLiteral("654321"), QStringLiteral("654321"));
+        QVERIFY(clickWhereSeen(w->Command_Write));
+        TestClock::advance(10000);
+        QCOMPARE(radio->bytes(0x3DF0, 16), stored);
+        QCOMPARE(radio->receivedBytes(), RefusedBytes);
+        QCOMPARE(boxes(), QStringList{"Fail connect with transceiver. | Operate prompt"});
+        QCOMPARE(moments[0].at, BlockReplyAt + qint64(heldMs));
+        expectIdle(w);
+    }
+
     // Once the new block has gone to the port, the radio may have stored it
     // whatever became of its answer: lost, too late, 0x15 (ignored as in
     // every write), or the cable pulled behind it. The failure box says so;
@@ -512,7 +549,7 @@ private slots:
         PasswordWindow *w = open();
         fill(w, QStringLiteral("123456"), QStringLiteral("abc"), QStringLiteral("abc"));
         QVERIFY(clickWhereSeen(w->Command_Write));
-        TestClock::advance(310);  // three bytes of the new block are out
+        TestClock::advance(BlockTakenAt + 10);  // three bytes of the new block are out
         radio->sendRaw(Ack);
         TestClock::advance(20000);
         QCOMPARE(radio->receivedBytes(),

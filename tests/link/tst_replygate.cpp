@@ -118,22 +118,56 @@ private slots:
     // Behind a block that no frame follows (the last of a read, the password
     // window's), the exchange looks at the line when the gate says the quiet
     // behind it ends: a byte an adapter held until then refuses the block;
-    // one that comes later belongs to nothing.
+    // one that comes later belongs to nothing. The quiet outlasts the port's
+    // adapter latency timer, as reported (-1: none reported, so the longest
+    // setting, 255 ms, is covered).
     void theQuietBehindTheLastBlock_data()
     {
+        QTest::addColumn<int>("latency");
         QTest::addColumn<double>("late");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("in the same hand-over") << 0.0 << false;
-        for (const double late : {2.0, 16.0, 40.0, 60.0, 90.0, 99.0})
-            QTest::addRow("a byte %g ms late", late) << late << false;
-        for (const double late : {101.0, 150.0})
-            QTest::addRow("a byte %g ms late", late) << late << true;
+        for (const int latency : {-1, 16, 200, 255}) {
+            const int quiet = ReplyGate::quietBehindBlockMsFor(
+                latency < 0 ? std::nullopt : std::optional<int>(latency));
+            const int longest = latency < 0 ? 255 : latency;  // the longest an adapter holds a byte
+            QTest::addRow("timer %d, in the same hand-over", latency) << latency << 0.0 << false;
+            QList<double> refused{2.0, 16.0, 60.0, 99.0};
+            for (const double held : {128.0, 200.0, 255.0})
+                if (held <= longest)
+                    refused << held;
+            for (const double late : {longest + 2.0, quiet - 1.0})
+                if (!refused.contains(late))
+                    refused << late;
+            for (const double late : refused)
+                QTest::addRow("timer %d, a byte %g ms late", latency, late) << latency << late << false;
+            for (const double late : {quiet + 1.0, quiet + 50.0})
+                QTest::addRow("timer %d, a byte %g ms late", latency, late) << latency << late << true;
+        }
     }
+    // Whatever timer the port reports, the quiet outlasts it and never drops
+    // below 100 ms; with none reported it outlasts the longest setting.
+    void theQuietOutlastsEveryTimer()
+    {
+        const int unknown = ReplyGate::quietBehindBlockMsFor(std::nullopt);
+        for (int timer = 0; timer <= PortLatency::LongestTimerMs; ++timer) {
+            const int quiet = ReplyGate::quietBehindBlockMsFor(timer);
+            QVERIFY(quiet >= std::max(100, timer + 40));
+            QVERIFY(unknown >= quiet);
+        }
+        QCOMPARE(ReplyGate::quietBehindBlockMsFor(16), 100);
+    }
+
     void theQuietBehindTheLastBlock()
     {
+        QFETCH(int, latency);
         QFETCH(double, late);
         QFETCH(bool, accepted);
         ReplyGate gate = awaiting(Reply::Block);
+        gate.setQuietBehindBlockMs(
+            ReplyGate::quietBehindBlockMsFor(latency < 0 ? std::nullopt : std::optional<int>(latency)));
+        gate.reset();  // a new attempt on the same port keeps the quiet
+        gate.frameStarted();
+        gate.frameOut(10, Reply::Block);
         const QByteArray extra(1, char(0xA5));
         if (late == 0) {
             QCOMPARE(in(gate, block() + extra, BlockInMs), Verdict::Refuse);
