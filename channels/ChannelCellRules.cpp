@@ -117,7 +117,7 @@ void ChannelCellRules::commit(GridCellEditor &editor, int r, int col, const QStr
     case ColTxFreq: commitTxFrequency(editor, r, text); break;
     case ColRxTone:
     case ColTxTone: commitTone(editor, r, col, text); break;
-    case ColName: commitName(r, text); break;
+    case ColName: commitName(editor, r, text); break;
     default:
         if (isOptionColumn(col))
             setCell(r, col, text);
@@ -203,13 +203,18 @@ void ChannelCellRules::commitTone(GridCellEditor &editor, int r, int c, const QS
     }
     PickList *list = editor.list();
     const int position = ToneListPositionOfName(l);
-    if (position < 0 || position >= list->listCount())
-        return;  // neither a CTCSS value nor a listed name: dropped
+    if (position < 0 || position >= list->listCount()) {
+        // Neither a CTCSS value nor a listed name: the tone stays as it
+        // was, and the cell says why.
+        if (!IsBlankText(l))
+            editor.noteOnCell(r, c, ChannelTexts::ToneNotListed);
+        return;
+    }
     list->setListIndex(position);  // the pick stores it
     setCell(r, c, list->text());
 }
 
-void ChannelCellRules::commitName(int r, const QString &typed)
+void ChannelCellRules::commitName(GridCellEditor &editor, int r, const QString &typed)
 {
     NameVerdict verdict = NameVerdict::Kept;
     QString name = NormalizeChannelName(typed, &verdict);
@@ -219,8 +224,13 @@ void ChannelCellRules::commitName(int r, const QString &typed)
     }
     if (verdict == NameVerdict::Cut)
         warn(ChannelTexts::NameTooLong, PromptTitleCap);
-    if (IsBlankText(cell(r, ColBand)))
-        name.clear();  // a row without a band gets no name
+    if (IsBlankText(cell(r, ColBand)) || emptyRecord(ChannelRecordRow(r))) {
+        // A row without a channel gets no name (a redraw would drop it):
+        // the cell says why.
+        if (!name.isEmpty())
+            editor.noteOnCell(r, ColName, ChannelTexts::NameNeedsChannel);
+        name.clear();
+    }
     setCell(r, ColName, name);
     StoreChannelName(ChannelRecordRow(r), name);
 }

@@ -30,7 +30,7 @@ private:
     void commitRxFrequency(GridCellEditor &editor, int r, QString t);
     void commitTxFrequency(GridCellEditor &editor, int r, QString t);
     void commitTone(GridCellEditor &editor, int r, int c, const QString &typed);
-    void commitName(int r, const QString &typed);
+    void commitName(GridCellEditor &editor, int r, const QString &typed);
     // After Return in a committed transmit cell: the cell Return goes on to.
     void enterTxFrequency(GridCellEditor &editor, int r);
     QString cell(int r, int c) const;

@@ -27,6 +27,12 @@ inline constexpr BiText NameTooLong{"The channel name holds 8 single-byte charac
                                     "信道名称的字符个数最大为 8 位 ！"};
 inline constexpr BiText NameCharacters{"The channel name takes only the characters 0-9, A-Z and blank .",
                                        "信道名称只能使用字符 0-9、A-Z 和空格 ！"};
+// Notes under a cell whose typed text was dropped.
+inline constexpr BiText NameNeedsChannel{"A channel gets a name once it has a receive frequency .",
+                                         "请先输入接收频率，信道才能保存名称 ！"};
+inline constexpr BiText ToneNotListed{
+    "The tone is a CTCSS tone from 60.0 to 259.9 or a DCS code such as D023N or D023I ; the tone stays as it was .",
+    "亚音只能是 60.0 - 259.9 的 CTCSS 频率或 D023N、D023I 这样的 DCS 码，原亚音不变 ！"};
 
 // Refusals while the editor's exchange runs (title PromptTitle).
 inline constexpr BiText Busy{"Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！"};

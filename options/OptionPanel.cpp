@@ -95,6 +95,13 @@ OptionPanel::OptionPanel(QWidget *parent) : QWidget(parent)
         StorePowerOnText(t);
         emit imageWritten();
     });
+    // Blanks at its ends are not stored: once left, the box shows what the
+    // row holds.
+    connect(Text_Model_Disp, &TextBox::lostFocus, this, [this] {
+        const QString stored = PowerOnTextFromImage();
+        if (Text_Model_Disp->text() != stored && PowerOnTextStored(Text_Model_Disp->text()))
+            Text_Model_Disp->setText(stored);
+    });
     Label_Model_Disp = namedLabel(Frame_Pon_Msg, "Label_Model_Disp");
     Label_Model_Disp->setBuddy(Text_Model_Disp);
 

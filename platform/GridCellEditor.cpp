@@ -6,6 +6,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/PickList.h"
 #include "platform/TextBox.h"
+#include "platform/TypingNote.h"
 
 void GridCellRules::pick(GridCellEditor &, int, int, int) {}
 
@@ -188,6 +189,24 @@ void GridCellEditor::close()
     m_text->setText(QString());
     if (m_list)
         m_list->clearList();
+}
+
+void GridCellEditor::noteOnCell(int row, int col, const BiText &words)
+{
+    if (!m_note) {
+        m_note = new TypingNote(m_grid);
+        m_note->keepWhileFocusIn(m_text);
+        if (m_list)
+            m_note->keepWhileFocusIn(m_list);
+    }
+    const QRect cell = m_grid->cellRect(row, col);
+    const QRect view = m_grid->viewport()->geometry();
+    m_note->say(words.text(), cell.isValid() && view.contains(cell.center()) ? cell : QRect());
+}
+
+QString GridCellEditor::cellNote() const
+{
+    return m_note && m_note->isVisible() ? m_note->text() : QString();
 }
 
 void GridCellEditor::leaveCell(int row, int col) { leave(row, col, true); }

@@ -27,10 +27,12 @@
 #include <QString>
 
 #include "platform/GridCellRules.h"
+#include "platform/Language.h"
 
 class FlexGrid;
 class PickList;
 class TextBox;
+class TypingNote;
 class QWidget;
 
 class GridCellEditor : public QObject
@@ -72,6 +74,13 @@ public:
     // Called by a rule's commit: the cell may not be left. The editor stays
     // open on it, shown, with its text and the focus; nothing is committed.
     void stayOnCell() { m_stay = true; }
+    // Called by a rule's commit that drops what was typed into (row, col):
+    // says why with the note a refused key gets (TypingNote), under the
+    // cell. It stays while the focus is on the grid or its editors and goes
+    // as a refused key's note goes.
+    void noteOnCell(int row, int col, const BiText &words);
+    // The words of that note while it is up, else empty.
+    QString cellNote() const;
 
     // True while a commit, a pick or a Return is being handled: the window
     // does not redraw under it.
@@ -121,4 +130,5 @@ private:
     bool m_leaving = false;
     int m_busy = 0;
     int m_pressesSinceOpen = 0;  // mouse presses into the editor since it opened
+    TypingNote *m_note = nullptr;  // a commit's note under its cell
 };

@@ -172,7 +172,7 @@ void PickList::keyPressEvent(QKeyEvent *event)
         }
         // A closed list does not search its items by the letters typed.
         const QString t = event->text();
-        if (key != Qt::Key_Space && !t.isEmpty() && t.at(0).isPrint()
+        if (key != Qt::Key_Space && !t.isEmpty() && t.at(0).category() != QChar::Other_Control
             && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             event->accept();
             return;

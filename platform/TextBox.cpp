@@ -23,6 +23,23 @@ std::optional<BiText> pendingRefusal;
 
 // A filter that refused without words.
 constexpr BiText CannotHold{"This box cannot hold that character .", "此处不能输入该字符 ！"};
+
+// A key whose text the line edit would put into the box, whatever its
+// characters: printable ones and the invisible ones (zero-width, soft
+// hyphen, private use, a character beyond 16 bits as its surrogate pair).
+// A key led by a control character (Tab, Escape, Delete, Ctrl with a
+// letter on most systems) is a key the line edit acts on, and a key held
+// with Ctrl alone is a shortcut (a format character typed with Ctrl+Shift,
+// as some systems type one, is text).
+bool entersText(const QKeyEvent &event)
+{
+    const QString text = event.text();
+    if (text.isEmpty() || text.at(0).category() == QChar::Other_Control)
+        return false;
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    const bool shortcut = held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier);
+    return !shortcut || text.at(0).category() == QChar::Other_Format;
+}
 }
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent) {}
@@ -68,16 +85,40 @@ TextBox::Passed TextBox::pass(const QString &text) const
         out.text = text;
         return out;
     }
-    for (QChar ch : text) {
+    auto refused = [&out] {
+        out.refusal = pendingRefusal.value_or(CannotHold);
         pendingRefusal.reset();
-        const int code = applyFilter(ch.unicode());
-        if (code == KeyRefused) {
-            out.refusal = pendingRefusal.value_or(CannotHold);
-            pendingRefusal.reset();
-            out.text.clear();
-            return out;
+        out.text.clear();
+        return out;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        pendingRefusal.reset();
+        if (ch.isSurrogate()) {
+            // A character beyond 16 bits comes as two halves: the filter
+            // judges both, and the pair goes in whole or not at all. A half
+            // without its pair is no character.
+            const bool pair = ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            if (!pair) {
+                (void)applyFilter(ch.unicode());
+                return refused();
+            }
+            const QChar low = text.at(++i);
+            const int first = applyFilter(ch.unicode());
+            if (first == KeyRefused)
+                return refused();
+            const int second = applyFilter(low.unicode());
+            if (second == KeyRefused)
+                return refused();
+            if (first == ch.unicode() && second == low.unicode())
+                out.text.append(ch).append(low);
+            continue;
         }
-        if (code > 0 && code <= 0xFFFF && code != KeyBackspace && code != KeyEnter)
+        const int code = applyFilter(ch.unicode());
+        if (code == KeyRefused)
+            return refused();
+        if (code > 0 && code <= 0xFFFF && code != KeyBackspace && code != KeyEnter
+            && !QChar::isSurrogate(char32_t(code)))
             out.text += QChar(char16_t(code));
     }
     pendingRefusal.reset();
@@ -154,10 +195,10 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
+    // Every key that puts text in is judged whole, invisible characters
+    // included: what the box shows is what passed its filter.
     const QString text = event->text();
-    const bool isCharacter = !text.isEmpty() && !text.at(0).isNull() && text.at(0).isPrint()
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-    if (!isCharacter || !filtering()) {
+    if (!entersText(*event) || !filtering()) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -211,8 +252,6 @@ void TextBox::focusInEvent(QFocusEvent *event)
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (m_note && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        m_note->takeDown();
     // The window lost the activation (a message box, another program) or a
     // popup opened: the focus is still ours as far as the window goes.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)

@@ -35,10 +35,13 @@ public:
     // For a filter: returns KeyRefused, noting the words the refusal shows.
     static int refuse(const BiText &holds);
 
-    // Called for each typed key and for each character of a paste, a drop or
-    // an input-method commit. Returns the code to use instead (the same code
-    // to let it pass), 0 to discard it, or KeyRefused. Clipboard shortcuts, cursor keys
-    // and Delete never reach the filter: Ctrl+V is a paste, not the letter v.
+    // Called for each character of a typed key's text, of a paste, a drop or
+    // an input-method commit, the invisible ones included (zero-width, soft
+    // hyphen, private use); a character beyond 16 bits is judged as its two
+    // surrogate halves, which go in together or not at all. Returns the code
+    // to use instead (the same code to let it pass), 0 to discard it, or
+    // KeyRefused. Keys without text (cursor keys, Home, Delete, Tab) and
+    // shortcuts never reach the filter: Ctrl+V is a paste, not the letter v.
     using KeyFilter = std::function<int(int key)>;
 
     explicit TextBox(QWidget *parent = nullptr);

@@ -1,10 +1,13 @@
 #pragma once
 // The note a text box shows under itself when it drops a typed key it cannot
-// hold: a tool-tip-like label that never takes the focus, so the keys typed
-// behind the dropped one land in the box. It says which characters the box
+// hold: a tool-tip-like label that never takes the focus nor a click, so the
+// keys typed behind the dropped one land in the box and a click meant for
+// the control under the note reaches it. It says which characters the box
 // takes, in the language in use, is read by a screen reader (the box's
-// description and an alert while it is up) and goes after a few seconds or
-// when the box loses the focus.
+// description and an alert while it is up), lies wholly on the box's screen
+// (its words wrapped when they are long) and goes after a few seconds, at
+// any mouse press in the program, when the focus leaves the box, and when
+// the box is hidden.
 #include <QLabel>
 #include <QPointer>
 
@@ -16,16 +19,36 @@ class TypingNote : public QLabel
 public:
     // The note of `box`: a window of its own, owned by the box.
     explicit TypingNote(QWidget *box);
+    ~TypingNote() override;
 
-    // Shows `words` under the box (again, for a new refusal).
-    void say(const QString &words);
+    // Shows `words` under the box (again, for a new refusal); `under`, in
+    // the box's coordinates, is the part of the box it stands under (a
+    // grid's cell), the whole box when empty.
+    void say(const QString &words, const QRect &under = {});
+    // The focus on `w` keeps the note up as the focus on the box does (the
+    // cell editors of a grid that says a note under a cell).
+    void keepWhileFocusIn(QWidget *w) { m_keepers.push_back(w); }
     // Takes the note down and gives the box its own description back.
     void takeDown();
 
     static constexpr int ShownMs = 5000;
+    // The note's words wrap at about this many average characters.
+    static constexpr int WrapChars = 48;
+
+protected:
+    // While the note is up: any mouse press in the program takes it down
+    // (the press goes on to what it was meant for).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Sizes the note for its words and places it under the box (over it
+    // when there is no room below), inside the screen's available area.
+    void place();
+    void focusMoved(QWidget *now);
+
     QWidget *m_box;
+    QRect m_under;
+    QList<QPointer<QWidget>> m_keepers;
     QTimer *m_timer;
     QString m_boxDescription;  // the box's description while no note is up
     bool m_up = false;

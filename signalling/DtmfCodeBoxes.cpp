@@ -43,9 +43,11 @@ int DtmfCodeKey(int key, const QString &boxText)
     const bool code = (key >= '0' && key <= '9') || (key >= 'a' && key <= 'd')
         || (key >= 'A' && key <= 'D') || key == '*' || key == '#' || key == 13;
     if (!code) {
-        // A character is refused in words; a blank (a pasted code's
-        // separator) or a control key goes without one.
-        const bool character = key > ' ' && key <= 0xFFFF && QChar(char16_t(key)).isPrint();
+        // A character is refused in words, an invisible one too (a soft
+        // hyphen, a zero-width space); a blank (a pasted code's separator)
+        // or a control key goes without one.
+        const bool character = key > ' ' && key <= 0xFFFF
+            && QChar(char16_t(key)).category() != QChar::Other_Control;
         return character ? TextBox::refuse(DtmfCodeCharacters) : 0;
     }
     // The box's capacity refuses a 17th character; Enter at 16 goes unheard.

@@ -79,6 +79,7 @@ private slots:
     void names();
     void refusedNamesKeepTheStoredName_data();
     void refusedNamesKeepTheStoredName();
+    void nameOnRowWithoutBand_data();
     void nameOnRowWithoutBand();
     void warningsInBothLanguages_data();
     void warningsInBothLanguages();
@@ -293,20 +294,25 @@ void TstChannelEditing::typedTones_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Bytes>("b8to11");
     QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("noted");  // dropped, with the note under the cell
     const Bytes factory{0x9E, 0x02, 0x9E, 0x02};  // channel 0: 67.0 both ways
-    QTest::newRow("67") << 4 << "67" << Bytes{0x9E, 0x02, 0x9E, 0x02} << "67.0";
-    QTest::newRow("100.25 half to even") << 4 << "100.25" << Bytes{0xEA, 0x03, 0xEA, 0x03} << "100.2";
-    QTest::newRow("100.75 half to even") << 4 << "100.75" << Bytes{0xF0, 0x03, 0xF0, 0x03} << "100.8";
-    QTest::newRow("60 lowest") << 4 << "60" << Bytes{0x58, 0x02, 0x58, 0x02} << "60.0";
-    QTest::newRow("259.9 highest") << 4 << "259.9" << Bytes{0x27, 0x0A, 0x27, 0x0A} << "259.9";
-    QTest::newRow("59.9 dropped") << 4 << "59.9" << factory << "67.0";
-    QTest::newRow("259.95 dropped") << 4 << "259.95" << factory << "67.0";
-    QTest::newRow("D023 without N dropped") << 4 << "D023" << factory << "67.0";
-    QTest::newRow("d023n lower case") << 4 << "d023n" << Bytes{0x01, 0x00, 0x01, 0x00} << "D023N";
-    QTest::newRow("D754I") << 4 << "D754I" << Bytes{210, 0x00, 210, 0x00} << "D754I";
-    QTest::newRow("transmit only: d023n") << 5 << "d023n" << Bytes{0x9E, 0x02, 0x01, 0x00} << "D023N";
-    QTest::newRow("transmit only: 88.5") << 5 << "88.5" << Bytes{0x9E, 0x02, 0x75, 0x03} << "88.5";
-    QTest::newRow("letters other than D N I refused") << 4 << "Ox-1" << factory << "67.0";
+    QTest::newRow("67") << 4 << "67" << Bytes{0x9E, 0x02, 0x9E, 0x02} << "67.0" << false;
+    QTest::newRow("100.25 half to even") << 4 << "100.25" << Bytes{0xEA, 0x03, 0xEA, 0x03} << "100.2" << false;
+    QTest::newRow("100.75 half to even") << 4 << "100.75" << Bytes{0xF0, 0x03, 0xF0, 0x03} << "100.8" << false;
+    QTest::newRow("60 lowest") << 4 << "60" << Bytes{0x58, 0x02, 0x58, 0x02} << "60.0" << false;
+    QTest::newRow("259.9 highest") << 4 << "259.9" << Bytes{0x27, 0x0A, 0x27, 0x0A} << "259.9" << false;
+    QTest::newRow("59.9 dropped") << 4 << "59.9" << factory << "67.0" << true;
+    QTest::newRow("259.95 dropped") << 4 << "259.95" << factory << "67.0" << true;
+    QTest::newRow("260 dropped") << 4 << "260" << factory << "67.0" << true;
+    QTest::newRow("D023 without N dropped") << 4 << "D023" << factory << "67.0" << true;
+    QTest::newRow("D999N dropped") << 4 << "D999N" << factory << "67.0" << true;
+    QTest::newRow("transmit only: D023 dropped") << 5 << "D023" << factory << "67.0" << true;
+    QTest::newRow("d023n lower case") << 4 << "d023n" << Bytes{0x01, 0x00, 0x01, 0x00} << "D023N" << false;
+    QTest::newRow("D754I") << 4 << "D754I" << Bytes{210, 0x00, 210, 0x00} << "D754I" << false;
+    QTest::newRow("transmit only: d023n") << 5 << "d023n" << Bytes{0x9E, 0x02, 0x01, 0x00} << "D023N" << false;
+    QTest::newRow("transmit only: 88.5") << 5 << "88.5" << Bytes{0x9E, 0x02, 0x75, 0x03} << "88.5" << false;
+    QTest::newRow("letters other than D N I refused") << 4 << "Ox-1" << factory << "67.0" << true;
+    QTest::newRow("only keys a tone never takes") << 4 << "Ox-" << factory << "67.0" << false;
 }
 
 void TstChannelEditing::typedTones()
@@ -315,6 +321,7 @@ void TstChannelEditing::typedTones()
     QFETCH(QString, typed);
     QFETCH(Bytes, b8to11);
     QFETCH(QString, cell);
+    QFETCH(bool, noted);
     ChannelEditorWindow *w = load();
     QVERIFY(clickCell(w, 1, col));
     QVERIFY(w->Combo_edit->isVisible());
@@ -325,6 +332,10 @@ void TstChannelEditing::typedTones()
     QCOMPARE(row(0).mid(8, 4), b8to11);
     QCOMPARE(w->MSF_Chann->textMatrix(1, col), cell);
     QVERIFY(MsgBoxRecorder::boxes().isEmpty());
+    QCOMPARE(w->editor()->cellNote(),
+             noted ? QStringLiteral("The tone is a CTCSS tone from 60.0 to 259.9 or a DCS code such as D023N or "
+                                    "D023I ; the tone stays as it was .")
+                   : QString());
 }
 
 void TstChannelEditing::tonePicks()
@@ -498,8 +509,8 @@ void TstChannelEditing::returnChainGivesEachEditorTheFocus()
 void TstChannelEditing::returnInANameShowsItAtOnce()
 {
     ChannelEditorWindow *w = load();
-    const int r = NewRow + 4;
-    chooseBand(w, r);
+    const int r = 2;  // a channel in use
+    QVERIFY(!w->MSF_Chann->textMatrix(r, ColRxFreq).trimmed().isEmpty());
     QVERIFY(clickCell(w, r, ColName));
     QTRY_COMPARE(QApplication::focusWidget(), w->Text_Edit);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("W1ABC"));
@@ -586,14 +597,40 @@ void TstChannelEditing::refusedNamesKeepTheStoredName()
     QCOMPARE(w->MSF_Chann->textMatrix(1, ColName), QStringLiteral("OLD"));
 }
 
+// A name typed on a row without a channel (no band, or a band and no
+// frequency yet) is dropped at once, as a redraw would drop it, and the
+// cell says why.
+void TstChannelEditing::nameOnRowWithoutBand_data()
+{
+    QTest::addColumn<bool>("band");
+    QTest::addColumn<int>("language");
+    QTest::newRow("no band") << false << 0;
+    QTest::newRow("a band, no frequency") << true << 0;
+    QTest::newRow("a band, no frequency, Chinese") << true << -1;
+}
+
 void TstChannelEditing::nameOnRowWithoutBand()
 {
+    QFETCH(bool, band);
+    QFETCH(int, language);
+    LanguageFlag = qint16(language);
     ChannelEditorWindow *w = load();
+    if (band) {
+        chooseBand(w, NewRow);
+        QCOMPARE(w->MSF_Chann->textMatrix(NewRow, ColBand), QStringLiteral("VHF/UHF"));
+    }
     QVERIFY(clickCell(w, NewRow, ColName));
     type(w, QStringLiteral("ABC"));
     QVERIFY(leave(w));
     QCOMPARE(w->MSF_Chann->textMatrix(NewRow, ColName), QString());
     QCOMPARE(row(256 + NewCh).mid(0, 8), Bytes(8, 0xFF));
+    QCOMPARE(w->editor()->cellNote(), language ? QStringLiteral("请先输入接收频率，信道才能保存名称 ！")
+                                               : QStringLiteral("A channel gets a name once it has a receive frequency ."));
+    QVERIFY(MsgBoxRecorder::boxes().isEmpty());
+    // The redraw shows the same.
+    w->ShowChannels();
+    QCOMPARE(w->MSF_Chann->textMatrix(NewRow, ColName), QString());
+    LanguageFlag = 0;
 }
 
 void TstChannelEditing::warningsInBothLanguages_data()

@@ -261,6 +261,37 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->MSF_Chann);
         QVERIFY(boxTexts().isEmpty());
     }
+
+    // The note of a refused key lies over the next row's name cell and on
+    // the screen: a click there reaches that cell (the name left is stored,
+    // the note goes) and the keys behind it land in the new cell.
+    void aClickThroughTheNoteReachesTheNextName()
+    {
+        MsgBoxRecorder::install(answerOnScreen);
+        using namespace ChannelGrid;
+        ChannelEditorWindow *w = loadChannels();
+        QVERIFY(!w->MSF_Chann->textMatrix(2, ColRxFreq).trimmed().isEmpty());
+        QVERIFY(clickGridCellWhereSeen(w->MSF_Chann, 1, ColName));
+        QTRY_COMPARE(QApplication::focusWidget(), w->Text_Edit);
+        typeKeys(QApplication::focusWidget(), QStringLiteral("ab-c"));
+        QVERIFY(!w->Text_Edit->typingNote().isEmpty());
+        const auto *note = w->Text_Edit->findChild<QWidget *>(QStringLiteral("TypingNote"));
+        QVERIFY(note && note->isVisible());
+        QVERIFY(w->Text_Edit->screen()->availableGeometry().contains(note->geometry()));
+        const QRect next = w->MSF_Chann->visualRect(w->MSF_Chann->model()->index(1, ColName - 1));
+        QVERIFY(note->geometry().contains(w->MSF_Chann->viewport()->mapToGlobal(next.center())));
+        QVERIFY(clickGridCellWhereSeen(w->MSF_Chann, 2, ColName));
+        QCOMPARE(w->Text_Edit->typingNote(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), w->Text_Edit);
+        QCOMPARE(w->MSF_Chann->textMatrix(1, ColName), QStringLiteral("ABC"));
+        typeKeys(QApplication::focusWidget(), QStringLiteral("xyz"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->MSF_Chann->textMatrix(1, ColName), QStringLiteral("ABC"));
+        QCOMPARE(w->MSF_Chann->textMatrix(2, ColName), QStringLiteral("XYZ"));
+        QCOMPARE(channelName(0), (Bytes{'A', 'B', 'C', F, F, F, F, F}));
+        QCOMPARE(channelName(1), (Bytes{'X', 'Y', 'Z', F, F, F, F, F}));
+        QVERIFY(boxTexts().isEmpty());
+    }
 };
 
 QTEST_MAIN(TstNameCells)

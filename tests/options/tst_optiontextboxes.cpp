@@ -9,6 +9,7 @@
 #include "support/FrameCloseBox.h"
 #include "support/LinkTestBench.h"
 #include "support/OnScreenMessageBox.h"
+#include "support/TypedKeys.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -177,6 +178,77 @@ private slots:
         QCOMPARE(code->typingNote(), words);
         QCOMPARE(code->text(), shown);
         QCOMPARE(::row(row).mid(0, stored.size()), stored);
+        QVERIFY(boxTexts().isEmpty());
+    }
+
+    // Every key is judged whole by the box's rule, the invisible ones and
+    // a character beyond 16 bits too: what the box shows is what its row
+    // holds, while it is typed into and once it is left. A blank at the
+    // power-on text's start is not stored: once left, the box shows the row.
+    void everyKeyIsJudgedWhole_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QList<int>>("stored");
+        QTest::addColumn<QString>("note");
+        const QString code = QStringLiteral("The code takes only the DTMF characters 0-9, A-D, * and # .");
+        const QString pon = QStringLiteral(
+            "The power-on message takes single-byte characters only (letters, digits, blank and signs) .");
+        const QList<int> twelve = {1, 2, 0xFF};
+        const QString one = QStringLiteral("1"), two = QStringLiteral("2");
+        const QString three = QStringLiteral("3");
+        const QList<int> ani = {1, 2, 3, 0xFF};
+        QTest::newRow("ANI, a zero-width space") << "Text_ANI"
+                                                 << QStringList{one, QStringLiteral("\u200B"), two, three} << "123"
+                                                 << "123" << ani << code;
+        QTest::newRow("ANI, a private-use character") << "Text_ANI"
+                                                      << QStringList{one, QStringLiteral("\uE000"), two, three}
+                                                      << "123" << "123" << ani << code;
+        QTest::newRow("PTT-ID begin, a soft hyphen") << "Text_PttId_Begin"
+                                                     << QStringList{one, QStringLiteral("\u00AD"), two} << "12" << "12"
+                                                     << twelve << code;
+        QTest::newRow("power-on, an emoji") << "Text_Model_Disp" << QStringList{one, QStringLiteral("\U0001F600")}
+                                            << "1" << "1" << powerOnBytes("1") << pon;
+        QTest::newRow("power-on, a zero-width space") << "Text_Model_Disp"
+                                                      << QStringList{one, QStringLiteral("\u200B"), two} << "12"
+                                                      << "12" << powerOnBytes("12") << pon;
+        QTest::newRow("power-on, a leading blank") << "Text_Model_Disp" << QStringList{QStringLiteral(" "), one}
+                                                   << " 1" << "1" << powerOnBytes("1") << "";
+        QTest::newRow("power-on, blanks at both ends and inside")
+            << "Text_Model_Disp" << QStringList{QStringLiteral(" "), one, QStringLiteral(" "), two, QStringLiteral(" ")}
+            << " 1 2 " << "1 2" << powerOnBytes("1 2") << "";
+    }
+    void everyKeyIsJudgedWhole()
+    {
+        QFETCH(QString, box);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        QFETCH(QString, left);
+        QFETCH(QList<int>, stored);
+        QFETCH(QString, note);
+        OptionEditorWindow *w = loadShown();
+        auto *edit = control<TextBox>(w, box.toLatin1().constData());
+        const int r = box == QLatin1String("Text_ANI") ? 237
+            : box == QLatin1String("Text_PttId_Begin") ? 238 : int(MemoryMap::PowerOnTextRow);
+        QVERIFY(clickWhereSeen(edit));
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QString noted;
+        for (const QString &key : keys) {
+            typeKey(QApplication::focusWidget(), key);
+            noted = noted.isEmpty() ? edit->typingNote() : noted;
+        }
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(noted, note);
+        QCOMPARE(::row(r).mid(0, stored.size()), stored);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != edit);
+        QCOMPARE(edit->text(), left);
+        QCOMPARE(::row(r).mid(0, stored.size()), stored);
         QVERIFY(boxTexts().isEmpty());
     }
 

@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "platform/MessageBox.h"
+#include "platform/TypingNote.h"
+#include "support/ClickWhereSeen.h"
 #include "support/TypedKeys.h"
 
 namespace {
@@ -66,10 +68,16 @@ private slots:
     void contextMenuPasteIsFiltered();
     void refusedCharacterRefusesItsWholeText_data();
     void refusedCharacterRefusesItsWholeText();
+    void everyTypedKeyIsJudgedWhole_data();
+    void everyTypedKeyIsJudgedWhole();
+    void keysWithoutTextKeepWorking();
     void typedRefusedKeyKeepsTheKeysBehindIt_data();
     void typedRefusedKeyKeepsTheKeysBehindIt();
     void capacityRefusesWhatGoesBeyond_data();
     void capacityRefusesWhatGoesBeyond();
+    void noteLiesWhollyOnTheScreen_data();
+    void noteLiesWhollyOnTheScreen();
+    void aPressAnywhereReachesItsControlAndTakesTheNoteDown();
     void enterRaisesEnterOnce();
     void lostFocusFiresOncePerRealMove();
     void modalBoxInLostFocusDoesNotFireAgain();
@@ -374,6 +382,106 @@ void TstTextBox::typedRefusedKeyKeepsTheKeysBehindIt()
     QCOMPARE(describedAfterLeaving, QStringLiteral("code"));
 }
 
+// Every key that puts text in is judged whole by the box's filter, the
+// invisible characters too, whatever their category: zero-width and format
+// characters, a soft hyphen, private use, a character beyond 16 bits (one
+// key, its surrogate pair: in whole or not at all), a half of a pair alone,
+// a letter held with Meta or Ctrl+Alt (which the line edit puts in). What
+// the box shows is what passed. A box without a filter takes them as typed.
+void TstTextBox::everyTypedKeyIsJudgedWhole_data()
+{
+    QTest::addColumn<QString>("filter");  // digits (refuses in words), all (lets every key pass), none
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("modifiers");   // held with the second key
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("note");
+    const QString digits = QStringLiteral("Digits only .");
+    const QString cannot = QStringLiteral("This box cannot hold that character .");
+    const QString emoji = QStringLiteral("\U0001F600");
+    const auto keys = [](const QString &middle) { return QStringList{QStringLiteral("1"), middle, QStringLiteral("2")}; };
+    QTest::newRow("zero-width space") << "digits" << keys(QStringLiteral("\u200B")) << 0 << "12" << digits;
+    QTest::newRow("private use") << "digits" << keys(QStringLiteral("\uE000")) << 0 << "12" << digits;
+    QTest::newRow("soft hyphen") << "digits" << keys(QStringLiteral("\u00AD")) << 0 << "12" << digits;
+    QTest::newRow("left-to-right mark") << "digits" << keys(QStringLiteral("\u200E")) << 0 << "12" << digits;
+    QTest::newRow("an emoji, one key") << "digits" << keys(emoji) << 0 << "12" << digits;
+    QTest::newRow("a digit and a zero-width joiner, one key") << "digits" << keys(QStringLiteral("3\u200D")) << 0
+                                                              << "12" << digits;
+    QTest::newRow("a joiner with Ctrl+Shift") << "digits" << keys(QStringLiteral("\u200C"))
+                                              << int(Qt::ControlModifier | Qt::ShiftModifier) << "12" << digits;
+    QTest::newRow("a letter with Meta") << "digits" << keys(QStringLiteral("x")) << int(Qt::MetaModifier) << "12"
+                                        << digits;
+    QTest::newRow("a letter with Ctrl+Alt") << "digits" << keys(QStringLiteral("x"))
+                                            << int(Qt::ControlModifier | Qt::AltModifier) << "12" << digits;
+    QTest::newRow("an emoji where every key passes") << "all" << keys(emoji) << 0
+                                                     << QStringLiteral("1\U0001F6002") << "";
+    QTest::newRow("half a pair where every key passes") << "all" << keys(QString(QChar(char16_t(0xD83D)))) << 0 << "12"
+                                                        << cannot;
+    QTest::newRow("an emoji, no filter") << "none" << keys(emoji) << 0 << QStringLiteral("1\U0001F6002") << "";
+    QTest::newRow("a digit with Ctrl is a shortcut") << "digits" << keys(QStringLiteral("5"))
+                                                     << int(Qt::ControlModifier) << "12" << "";
+}
+
+void TstTextBox::everyTypedKeyIsJudgedWhole()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, keys);
+    QFETCH(int, modifiers);
+    QFETCH(QString, shown);
+    QFETCH(QString, note);
+    MsgBoxRecorder::install();
+    QWidget window;
+    TextBox *a = nullptr;
+    TextBox *b = nullptr;
+    twoBoxesFirstFocused(window, a, b);
+    if (QTest::currentTestFailed())
+        return;
+    if (filter == QLatin1String("digits"))
+        a->setKeyFilter(digitKeys);
+    else if (filter == QLatin1String("all"))
+        a->setKeyFilter([](int k) { return k; });
+    QString seen;
+    for (int i = 0; i < keys.size(); ++i) {
+        typeKey(QApplication::focusWidget(), keys[i], i == 1 ? Qt::KeyboardModifiers(modifiers) : Qt::NoModifier);
+        if (i == 1)
+            seen = a->typingNote();
+    }
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(a->text(), shown);
+    QCOMPARE(seen, note);
+    QCOMPARE(QApplication::focusWidget(), a);
+    QVERIFY(boxes.isEmpty());
+}
+
+// The keys without text, and the shortcuts, never meet the filter: they
+// edit, move and select as ever, in a box that refuses every letter.
+void TstTextBox::keysWithoutTextKeepWorking()
+{
+    QWidget window;
+    TextBox *a = nullptr;
+    TextBox *b = nullptr;
+    twoBoxesFirstFocused(window, a, b);
+    if (QTest::currentTestFailed())
+        return;
+    a->setKeyFilter(digitKeys);
+    QTest::keyClicks(a, QStringLiteral("12345"));
+    QTest::keyClick(a, Qt::Key_Home);
+    QTest::keyClick(a, Qt::Key_Delete);
+    QCOMPARE(a->text(), QStringLiteral("2345"));
+    QTest::keyClick(a, Qt::Key_End);
+    QTest::keyClick(a, Qt::Key_Backspace);
+    QTest::keyClick(a, Qt::Key_Left);
+    QTest::keyClicks(a, QStringLiteral("9"));
+    QCOMPARE(a->text(), QStringLiteral("2394"));
+    QTest::keyClick(a, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(a->selectedText(), QStringLiteral("2394"));
+    QTest::keyClicks(a, QStringLiteral("7"));
+    QCOMPARE(a->text(), QStringLiteral("7"));
+    QCOMPARE(a->typingNote(), QString());
+    QTest::keyClick(a, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), b);
+}
+
 // A box that holds four characters: a key beyond them is refused as a
 // refused key is (a note, the keys behind it still land); a paste that
 // would go beyond is refused whole, with the box; a key replacing the
@@ -435,6 +543,104 @@ void TstTextBox::capacityRefusesWhatGoesBeyond()
     QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
     if (!box.isEmpty())
         QCOMPARE(boxes[0].text, box);
+}
+
+// The note under a box lies wholly on the box's screen, wherever the box
+// stands: at the right edge it ends at the screen's edge, at the bottom it
+// stands over the box, and words longer than a sensible width wrap.
+void TstTextBox::noteLiesWhollyOnTheScreen_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("language");
+    QTest::newRow("right edge") << "right" << 0;
+    QTest::newRow("right edge, Chinese") << "right" << -1;
+    QTest::newRow("bottom right corner") << "bottom right" << 0;
+    QTest::newRow("left edge, partly off the screen") << "off left" << 0;
+}
+
+void TstTextBox::noteLiesWhollyOnTheScreen()
+{
+    QFETCH(QString, where);
+    QFETCH(int, language);
+    LanguageFlag = qint16(language);
+    static constexpr BiText Long{
+        "This box takes only the digits 0 to 9 and the letters A to Z, without blanks, signs or accents .",
+        "此处只能输入数字 0-9 和字母 A-Z，不能输入空格、符号或带重音的字母，请重新输入 ！"};
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    auto *box = new TextBox(&window);
+    box->setGeometry(0, 0, 120, 24);
+    window.resize(120, 24);
+    const QRect room = window.screen()->availableGeometry();
+    const int x = where == QLatin1String("off left") ? room.left() - 60 : room.right() + 1 - 120;
+    const int y = where.startsWith(QLatin1String("bottom")) ? room.bottom() + 1 - 24 : room.top() + 300;
+    window.move(x, y);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    box->setKeyFilter([](int k) { return k == 'x' ? TextBox::refuse(Long) : k; });
+    QTest::keyClicks(box, QStringLiteral("1x"));
+    const auto *note = box->findChild<QWidget *>(QStringLiteral("TypingNote"));
+    LanguageFlag = 0;
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(box->typingNote(), language ? Long.chinese() : Long.english());
+    const QRect at = note->geometry();
+    QVERIFY2(room.contains(at), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
+    QVERIFY(at.width() <= note->fontMetrics().averageCharWidth() * TypingNote::WrapChars);
+    const QRect boxAt(box->mapToGlobal(QPoint(0, 0)), box->size());
+    QVERIFY(!at.intersects(boxAt));  // the box's text stays in sight
+    if (where.startsWith(QLatin1String("bottom")))
+        QCOMPARE(at.bottom() + 1, boxAt.top());
+    else
+        QCOMPARE(at.top(), boxAt.bottom() + 1);
+    QCOMPARE(QApplication::focusWidget(), box);
+}
+
+// The note lets every press through, never takes the focus nor the
+// activation, and a press anywhere takes it down: on the box under it, on
+// the box itself, on the window's background.
+void TstTextBox::aPressAnywhereReachesItsControlAndTakesTheNoteDown()
+{
+    QWidget window;
+    TextBox *a = nullptr;
+    TextBox *b = nullptr;
+    twoBoxesFirstFocused(window, a, b);
+    if (QTest::currentTestFailed())
+        return;
+    a->setKeyFilter(digitKeys);
+    b->setKeyFilter(digitKeys);
+    auto *note = static_cast<QWidget *>(nullptr);
+    // A press on the box under the note.
+    QTest::keyClicks(a, QStringLiteral("1x"));
+    note = a->findChild<QWidget *>(QStringLiteral("TypingNote"));
+    QVERIFY(note && note->isVisible());
+    QVERIFY(note->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    const QRect over = note->geometry().intersected(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+    QVERIFY(!over.isEmpty());
+    QCOMPARE(QApplication::activeWindow(), &window);
+    QVERIFY(clickWhereSeen(b, b->mapFromGlobal(over.center())));
+    QVERIFY(!note->isVisible());
+    QCOMPARE(QApplication::focusWidget(), b);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("23"));
+    QCOMPARE(a->text(), QStringLiteral("1"));
+    QCOMPARE(b->text(), QStringLiteral("23"));
+    // A press on the box itself: the note goes, the box keeps the focus.
+    QTest::keyClicks(b, QStringLiteral("y"));
+    QVERIFY(b->findChild<QWidget *>(QStringLiteral("TypingNote"))->isVisible());
+    QVERIFY(clickWhereSeen(b));
+    QCOMPARE(b->typingNote(), QString());
+    QCOMPARE(QApplication::focusWidget(), b);
+    // A press on the window's background.
+    QTest::keyClicks(b, QStringLiteral("y"));
+    QVERIFY(!b->typingNote().isEmpty());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(b->typingNote(), QString());
+    // The window going away takes it too.
+    QTest::keyClicks(b, QStringLiteral("y"));
+    QVERIFY(!b->typingNote().isEmpty());
+    window.hide();
+    QCOMPARE(b->typingNote(), QString());
 }
 
 QTEST_MAIN(TstTextBox)

@@ -8,6 +8,7 @@
 #include "signalling/DtmfTwoToneFixture.h"
 #include "support/ClickWhereSeen.h"
 #include "support/LinkTestBench.h"
+#include "support/TypedKeys.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -546,6 +547,65 @@ private slots:
         for (QChar c : QStringLiteral("1A*#D0"))
             stored << DtmfCharToCode(QString(c));
         QCOMPARE(row(First + 1), stored + Bytes(16 - stored.size(), 0xFF));
+        QVERIFY(boxTexts().isEmpty());
+    }
+
+    // An invisible character typed into a code (a soft hyphen, a zero-width
+    // space, private use, an emoji as one key) is refused in words as a
+    // letter is: the box shows and stores the code without it.
+    void invisibleCharactersAreRefusedInWords_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("soft hyphen") << QStringLiteral("\u00AD");
+        QTest::newRow("zero-width space") << QStringLiteral("\u200B");
+        QTest::newRow("private use") << QStringLiteral("\uE000");
+        QTest::newRow("an emoji") << QStringLiteral("\U0001F600");
+    }
+    void invisibleCharactersAreRefusedInWords()
+    {
+        QFETCH(QString, key);
+        MdiHost host;
+        DtmfEditorWindow *w = load();
+        TextBox *b = box(w, "Text_tx_Encode(3)");
+        QVERIFY(clickOnScreen(b));
+        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        typeKey(QApplication::focusWidget(), QStringLiteral("1"));
+        typeKey(QApplication::focusWidget(), key);
+        QCOMPARE(b->typingNote(), QStringLiteral("The code takes only the DTMF characters 0-9, A-D, * and # ."));
+        typeKey(QApplication::focusWidget(), QStringLiteral("2"));
+        QCOMPARE(b->text(), QStringLiteral("12"));
+        QCOMPARE(row(First + 3), Bytes({1, 2}) + Bytes(14, 0xFF));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(b->text(), QStringLiteral("12"));
+        QCOMPARE(row(First + 3), Bytes({1, 2}) + Bytes(14, 0xFF));
+        QVERIFY(boxTexts().isEmpty());
+    }
+
+    // The note of a refused key lies over the next code box: a click there
+    // reaches that box and takes the note down; the keys behind it land in
+    // it, and the code left is shown as its leaving shows it (capitals).
+    void aClickThroughTheNoteReachesTheNextCode()
+    {
+        MdiHost host;
+        DtmfEditorWindow *w = load();
+        TextBox *code2 = box(w, "Text_tx_Encode(1)");
+        TextBox *code3 = box(w, "Text_tx_Encode(2)");
+        QVERIFY(clickOnScreen(code2));
+        QTest::keyClick(code2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5x6d"));
+        QCOMPARE(code2->typingNote(), QStringLiteral("The code takes only the DTMF characters 0-9, A-D, * and # ."));
+        const auto *note = code2->findChild<QWidget *>(QStringLiteral("TypingNote"));
+        QVERIFY(note && note->isVisible());
+        QVERIFY(note->geometry().intersects(QRect(code3->mapToGlobal(QPoint(0, 0)), code3->size())));
+        QVERIFY(clickWhereSeen(code3));
+        QCOMPARE(QApplication::focusWidget(), code3);
+        QCOMPARE(code2->typingNote(), QString());
+        QCOMPARE(code2->text(), QStringLiteral("56D"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("789"));
+        QCOMPARE(code2->text(), QStringLiteral("56D"));
+        QCOMPARE(code3->text(), QStringLiteral("789"));
+        QCOMPARE(row(First + 1), Bytes({5, 6, 0}) + Bytes(13, 0xFF));
+        QCOMPARE(row(First + 2), Bytes({7, 8, 9}) + Bytes(13, 0xFF));
         QVERIFY(boxTexts().isEmpty());
     }
 
