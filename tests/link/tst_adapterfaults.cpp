@@ -14,6 +14,7 @@
 #include "memory/MemoryMap.h"
 #include "platform/MessageBox.h"
 #include "platform/VbTimer.h"
+#include "support/TestBytes.h"
 #include "support/LinkFrames.h"
 #include "support/LinkTestBench.h"
 #include "support/LinkTestHost.h"
@@ -23,14 +24,6 @@ using namespace LinkFrames;
 namespace {
 const int OptionBase = MemoryMap::RowAddress(MemoryMap::OptionBlockRow);
 constexpr int OptionBlocks = 8;
-
-QByteArray pattern(int seed, int n)
-{
-    QByteArray b(n, 0);
-    for (int i = 0; i < n; ++i)
-        b[i] = char((seed + i * 11) & 0xFF);
-    return b;
-}
 }
 
 class TestAdapterFaults : public QObject, LinkTestBench

@@ -3,10 +3,9 @@
 
 #include "link/Frames.h"
 #include "link/LinkState.h"
+#include "support/TestBytes.h"
 
 namespace {
-QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
-
 // A 49-byte identification reply with the given band digits, model and firmware.
 QByteArray identReply(const QList<int> &limits, const QByteArray &model = "ZQ7310",
                       const QByteArray &firmware = "V1.001")

@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/StatusBar.h"
 #include "platform/VbTimer.h"
+#include "support/ImageBytes.h"
 #include "support/LinkFrames.h"
 #include "support/LinkTestBench.h"
 #include "support/LinkTestHost.h"
@@ -19,8 +20,6 @@
 using namespace LinkFrames;
 
 namespace {
-QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
-
 // The frames of a write of `rows` image rows from `base`.
 QList<QByteArray> writeFrames(int base, int rows)
 {
@@ -28,21 +27,6 @@ QList<QByteArray> writeFrames(int base, int rows)
     for (int i = 0; i < rows; ++i)
         f << writeFrame(base + 16 * i, i > 0);
     return f;
-}
-
-QByteArray pattern(int seed, int n)
-{
-    QByteArray b(n, 0);
-    for (int i = 0; i < n; ++i)
-        b[i] = char((seed + i * 7) & 0xFF);
-    return b;
-}
-
-void fillImage(int firstRow, int rows, int seed)
-{
-    for (int r = firstRow; r < firstRow + rows; ++r)
-        for (int c = 0; c < 16; ++c)
-            MemoryImage[r][c] = qint16((seed + r * 16 + c * 3) & 0xFF);
 }
 
 LinkSettings settingsByName(const QString &name)
@@ -91,7 +75,8 @@ private slots:
         QFETCH(int, firstBar);
         const QByteArray data = pattern(base, blocks * 64);
         radio->setBytes(base, data);
-        fillImage(0, ImageRows, 5);
+        fillImage(5);
+        const auto filled = MemoryImage;
         LinkTestHost host(settingsByName(which), radio.get());
         ProgressLog log;
         log.watch(radio.get(), &host, 'S');
@@ -124,8 +109,8 @@ private slots:
         const int row0 = base / 16;
         for (int r = 0; r < blocks * 4; ++r)
             QCOMPARE(imageRow(row0 + r), data.mid(16 * r, 16));
-        QCOMPARE(int(MemoryImage[row0 - 1][0]), (5 + (row0 - 1) * 16) & 0xFF);
-        QCOMPARE(int(MemoryImage[row0 + blocks * 4][0]), (5 + (row0 + blocks * 4) * 16) & 0xFF);
+        QCOMPARE(MemoryImage[row0 - 1], filled[row0 - 1]);
+        QCOMPARE(MemoryImage[row0 + blocks * 4], filled[row0 + blocks * 4]);
         QCOMPARE(host.shows, 1);
         // Progress: the block number advanced before it is shown.
         QCOMPARE(log.bars.value(1), firstBar);
@@ -161,7 +146,7 @@ private slots:
         QFETCH(int, base);
         QFETCH(int, rows);
         QFETCH(int, secondLastBar);
-        fillImage(0, ImageRows, 11);
+        fillImage(11);
         LinkTestHost host(settingsByName(which), radio.get());
         ProgressLog log;
         log.watch(radio.get(), &host, 0x06);  // an Ack-led write frame
@@ -332,7 +317,7 @@ private slots:
     {
         radio->setBytes(0x2D00, pattern(1, 12 * 64));
         radio->setSilence(2 + 6);  // block 6 never answered, in any attempt
-        fillImage(720, 48, 99);
+        fillImage(99, 720, 48);
         const QByteArray before = [] {
             QByteArray b;
             for (int r = 720; r < 768; ++r)
@@ -395,7 +380,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(double, secondAckMs);
         QFETCH(int, restarts);
-        fillImage(0, ImageRows, 21);
+        fillImage(21);
         if (!answer.isEmpty())
             radio->replaceReply(2 + 10, answer);  // the answer to row 10
         if (secondAckMs >= 0)
@@ -453,7 +438,7 @@ private slots:
     void stopMidReadEndsCleanly()
     {
         radio->setBytes(0x2D00, pattern(4, 12 * 64));
-        fillImage(720, 48, 1);
+        fillImage(1, 720, 48);
         const QByteArray row = imageRow(720);
         auto host = std::make_unique<LinkTestHost>(LinkProfile::twoTone(), radio.get());
         host->read->click();

@@ -6,12 +6,11 @@
 
 #include "link/PasswordCodec.h"
 #include "platform/TextBox.h"
+#include "support/TestBytes.h"
 
 using namespace PasswordRules;
 
 namespace {
-QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
-
 Block blockOf(const QByteArray &bytes)
 {
     Block b{};

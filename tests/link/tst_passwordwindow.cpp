@@ -20,6 +20,7 @@
 #include "support/LinkFrames.h"
 #include "support/LinkTestBench.h"
 #include "support/MdiStage.h"
+#include "support/TestBytes.h"
 
 #include <QPushButton>
 #include <memory>
@@ -28,7 +29,6 @@ using namespace LinkFrames;
 
 namespace {
 const QString Name = QStringLiteral("Form_Write_PassWord");
-QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
 
 // Bytes 12-15 of the radio's password block: alignment values.
 const QByteArray BlockTail = hex("11223344");

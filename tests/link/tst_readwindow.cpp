@@ -18,6 +18,7 @@
 #include "platform/VbTimer.h"
 #include "platform/Windows.h"
 #include "support/ClickWhereSeen.h"
+#include "support/ImageBytes.h"
 #include "support/LinkFrames.h"
 #include "support/TransferWindowFixture.h"
 
@@ -34,21 +35,6 @@ QList<QByteArray> wholeReadFrames()
         f << Ack + request((n - 1) * 64);
     f << Ack;
     return f;
-}
-
-QByteArray pattern(int seed, int n)
-{
-    QByteArray b(n, 0);
-    for (int i = 0; i < n; ++i)
-        b[i] = char((seed + i * 7 + i / 256) & 0xFF);
-    return b;
-}
-
-void fillImage(int seed)
-{
-    for (int r = 0; r < ImageRows; ++r)
-        for (int c = 0; c < ImageCols; ++c)
-            MemoryImage[r][c] = qint16((seed + r * 16 + c * 3) & 0xFF);
 }
 
 auto imageCopy() { return MemoryImage; }

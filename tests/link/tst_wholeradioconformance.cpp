@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/VbTimer.h"
 #include "support/ClickWhereSeen.h"
+#include "support/TestBytes.h"
 #include "support/LinkFrames.h"
 #include "support/TransferWindowFixture.h"
 
@@ -18,14 +19,6 @@ using namespace LinkFrames;
 
 namespace {
 const QString ReadName = QStringLiteral("Form_Comm_Read");
-
-QByteArray pattern(int seed, int n)
-{
-    QByteArray b(n, 0);
-    for (int i = 0; i < n; ++i)
-        b[i] = char((seed + i * 5 + i / 256) & 0xFF);
-    return b;
-}
 }
 
 class TestWholeRadioConformance : public QObject, TransferWindowFixture<ReadWindow>

@@ -17,6 +17,7 @@
 #include "platform/VbTimer.h"
 #include "platform/Windows.h"
 #include "support/ClickWhereSeen.h"
+#include "support/ImageBytes.h"
 #include "support/LinkFrames.h"
 #include "support/TransferWindowFixture.h"
 
@@ -34,13 +35,6 @@ QList<QByteArray> wholeWriteFrames()
     for (int n = 0; n < WholeWriteRows; ++n)
         f << writeFrame(16 * n, n > 0);
     return f;
-}
-
-void fillImage(int seed)
-{
-    for (int r = 0; r < ImageRows; ++r)
-        for (int c = 0; c < ImageCols; ++c)
-            MemoryImage[r][c] = qint16((seed + r * 5 + c * 11) & 0xFF);
 }
 
 // Rows 512-575 as BuildFiveToneTables computes them; the image is unchanged.

@@ -19,6 +19,7 @@
 #include "platform/StatusBar.h"
 #include "platform/VbTimer.h"
 #include "support/BoxTexts.h"
+#include "support/ImageBytes.h"
 #include "support/LinkFrames.h"
 #include "support/LinkTestBench.h"
 #include "support/LinkTestHost.h"
@@ -52,22 +53,6 @@ int firstRow(const LinkSettings &s) { return s.readBase / 16; }
 int rowCount(const LinkSettings &s)
 {
     return s.firstReadBlock == 1 ? WholeReadImageRows : 4 * s.readBlocks;
-}
-
-// Radio bytes that differ from block to block.
-QByteArray pattern(int address, int count)
-{
-    QByteArray b(count, 0);
-    for (int i = 0; i < count; ++i)
-        b[i] = char(((address + i) * 7 + (address + i) / 256) & 0xFF);
-    return b;
-}
-
-void fillImage(int seed)
-{
-    for (int r = 0; r < ImageRows; ++r)
-        for (int c = 0; c < 16; ++c)
-            MemoryImage[r][c] = qint16((seed + r * 5 + c) & 0xFF);
 }
 
 QByteArray wholeImage() { return imageBytes(0, ImageRows); }

@@ -5,6 +5,7 @@
 #include "platform/VbTimer.h"
 #include "support/FakeCommControl.h"
 #include "support/SimRadio.h"
+#include "support/TestBytes.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -12,11 +13,6 @@
 namespace {
 const QByteArray Handshake("\x55\x20\x21\x01\x23\xFF\xDC\x02", 8);
 const QByteArray Ack("\x06", 1);
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 QByteArray writeFrame(int address, char fill, bool leadingAck)
 {
