@@ -13,12 +13,11 @@
 #include "support/LinkFrames.h"
 #include "support/LinkTestBench.h"
 #include "support/LinkTestHost.h"
+#include "support/TestBytes.h"
 
 using namespace LinkFrames;
 
 namespace {
-QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
-
 struct BoxMoment {
     QString text;
     QString label;
@@ -52,13 +51,7 @@ private slots:
 
     void framePauseDelaysEverythingAfterAFrame()
     {
-        LinkSettings s;  // the option editor's
-        s.readBase = s.writeBase = 0x0E00;
-        s.readBlocks = 8;
-        s.writeRows = 32;
-        s.framePauseSteps = 200000;
-        s.writeLabelOffset = 0;
-        LinkTestHost host(s, radio.get());
+        LinkTestHost host(LinkProfile::options(), radio.get());
         current = &host;
         QStringList labels;
         QList<int> bars;
@@ -87,16 +80,8 @@ private slots:
 
     void ackLedFirstRequestWithoutPasswordAck()
     {
-        LinkSettings s;  // the whole-radio read's departures, on a short stretch
-        s.readBase = 0x0000;
-        s.readBlocks = 5;
-        s.firstReadRequestAck = true;
-        s.firstReadBlock = 1;
-        s.ackPasswordBlock = false;
-        s.readProgressAfterAdvance = false;
-        s.readDoneBar100 = false;
-        s.readDoneLabelFirst = false;
-        s.texts.afterReadLabel = BiText{"Read Data is Ok ！", "数据读出正常 ！"};
+        LinkSettings s = LinkProfile::wholeRead();
+        s.readBlocks = 5;  // a short stretch
         int unpacked = 0;
         s.unpack = [&] { ++unpacked; };
         LinkTestHost host(s, radio.get());
@@ -121,16 +106,8 @@ private slots:
 
     void noPasswordStageAndPreamble()
     {
-        LinkSettings s;  // the alignment editor's
-        s.readBase = s.writeBase = 0x3C00;
-        s.readBlocks = 8;
-        s.writeRows = 32;
-        s.ackIdentReply = false;
-        s.passwordStage = false;
-        s.firstReadRequestAck = true;
-        s.busyTest = false;
-        s.retryDelayMs = 2000;
-        s.failureReport = FailPanel2;
+        LinkSettings s = LinkProfile::alignment();
+        // The window's routines: a preamble, the rows from AdjustImage.
         s.writePreamble = [] { return hex("06583B9010") + QByteArray(15, char(0x20)) + hex("FF"); };
         s.writeRow = [](int index) {
             std::array<quint8, 16> row{};
