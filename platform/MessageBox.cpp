@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/SharedIcons.h"
+
 namespace {
 struct Recorder {
     std::function<MsgResult(const MsgRecord &)> answer;
@@ -59,13 +61,16 @@ void PrepareMsgBox(QMessageBox &box, const MsgRecord &record)
 {
     box.setText(record.text);
     box.setWindowTitle(record.title);
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (record.icon) {
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::None: break;
+    case MsgIcon::Information: icon = QMessageBox::Information; break;
+    case MsgIcon::Exclamation: icon = QMessageBox::Warning; break;
+    case MsgIcon::Critical: icon = QMessageBox::Critical; break;
+    case MsgIcon::Question: icon = QMessageBox::Question; break;
     }
+    // The kind's one shared icon (setIcon would build a new one per box).
+    box.setIconPixmap(SharedIcons::messageBox(icon, &box));
     QMessageBox::StandardButtons buttons;
     switch (record.buttons) {
     case MsgButtons::OkOnly: buttons = QMessageBox::Ok; break;

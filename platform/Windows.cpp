@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ReturnPressesButton.h"
 #include "platform/Screen.h"
+#include "platform/SharedIcons.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -344,6 +345,7 @@ QWidget *load(const QString &name)
         if (first)
             first->setFocus(Qt::OtherFocusReason);
         QMdiSubWindow *sub = area->addSubWindow(view);
+        sub->setWindowIcon(SharedIcons::childWindow());  // one for every frame
         // The window learns that it now stands in its frame (a window that
         // sets its frame's buttons does it then).
         QEvent framed(QEvent::ParentChange);
