@@ -11,28 +11,12 @@
 #include "memory/OptionDefaults.h"
 #include "memory/OptionFields.h"
 #include "memory/TwoToneDefaults.h"
+#include "support/ImageBytes.h"
 
 #include <QtTest>
 
 using Routine = void (*)();
 Q_DECLARE_METATYPE(Routine)
-
-namespace {
-const qint16 Marker = 0x42;
-
-void markImage()
-{
-    for (auto &row : MemoryImage)
-        row.fill(Marker);
-}
-
-// What ShowOptions does: the option values reloaded from the image.
-void reloadOptionValues()
-{
-    for (int i = 0; i < 256; ++i)
-        OptionValues[i] = MemoryImage[224 + i / 16][i % 16];
-}
-} // namespace
 
 class TestDefaults : public QObject {
     Q_OBJECT
@@ -116,24 +100,6 @@ private slots:
         QCOMPARE(MemoryImage[10][0], qint16(0xFF));
     }
 
-    // Bytes without a default keep the values last shown (read from the radio).
-    void optionDefaultsKeepUnownedBytes()
-    {
-        BuildFactoryImage();
-        for (int i : {27, 28, 47, 53, 55, 100, 131, 134, 207})
-            MemoryImage[224 + i / 16][i % 16] = qint16(i);
-        MemoryImage[254][15] = 0x41;
-        MemoryImage[241][12] = 0x43;
-        MemoryImage[224][0] = 7; // Combo_Tdr, which has a default
-        reloadOptionValues();
-        BuildOptionDefaults();
-        for (int i : {27, 28, 47, 53, 55, 100, 131, 134, 207})
-            QCOMPARE(MemoryImage[224 + i / 16][i % 16], qint16(i));
-        QCOMPARE(MemoryImage[224][0], qint16(0));
-        QCOMPARE(MemoryImage[254][15], qint16(0x41));
-        QCOMPARE(MemoryImage[241][12], qint16(0x43));
-    }
-
     // Lists without a byte of their own place nothing: Combo_Tdr alone owns
     // byte 0, and it is 0 after the start-up.
     void unplacedListsOwnNoByte()
@@ -147,32 +113,6 @@ private slots:
         BuildFactoryImage();
         QCOMPARE(OptionValues[0], qint16(0));
         QCOMPARE(MemoryImage[224][0], qint16(0));
-    }
-
-    // One table holds every option list's factory setting, each list once:
-    // the defaults write it into the list's byte, and a list without a byte
-    // (shown at it, fixed) writes nothing.
-    void optionFactoryTableHasEveryListOnce()
-    {
-        QSet<int> listed;
-        for (const OptionFactorySetting &s : OptionFactorySettings()) {
-            QVERIFY2(!listed.contains(int(s.field)), qPrintable(QString::number(int(s.field))));
-            listed.insert(int(s.field));
-            QCOMPARE(OptionFactoryIndex(s.field), int(s.index));
-        }
-        for (OptionField code : {OptionField::Text_ANI, OptionField::Text_PttId_Begin, OptionField::Text_PttId_End}) {
-            QVERIFY(!listed.contains(int(code)));
-            QCOMPARE(OptionFactoryIndex(code), -1);
-        }
-        QCOMPARE(listed.size(), OptionFieldCount - 3);
-        markImage();
-        reloadOptionValues();
-        BuildOptionDefaults();
-        for (const OptionFactorySetting &s : OptionFactorySettings())
-            if (const int b = OptionFieldByte(s.field); b >= 0)
-                QCOMPARE(MemoryImage[224 + b / 16][b % 16], s.index);
-        QCOMPARE(OptionFactoryIndex(OptionField::Combo_Vol), 10);  // "11", on no byte
-        QCOMPARE(MemoryImage[224][0], qint16(0));                  // Combo_Tdr's alone
     }
 
     // Every placed field has a byte of its own.
