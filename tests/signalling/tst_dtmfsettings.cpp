@@ -8,6 +8,7 @@
 #include "signalling/DtmfSettings.h"
 #include "signalling/DtmfView.h"
 #include "platform/TextBox.h"
+#include "support/ImageBytes.h"
 
 #include <QtTest>
 
@@ -16,14 +17,6 @@
 using Bytes = QList<int>;
 
 namespace {
-const qint16 Marker = 0x42;
-
-void markImage()
-{
-    for (auto &row : MemoryImage)
-        row.fill(Marker);
-}
-
 void fillArea(qint16 value)
 {
     for (int r = DtmfLayout::FirstRow; r < DtmfLayout::FirstRow + DtmfLayout::RowCount; ++r)

@@ -7,6 +7,7 @@
 #include "signalling/TwoToneTexts.h"
 #include "signalling/TwoToneTimings.h"
 #include "signalling/TwoToneTones.h"
+#include "support/ImageBytes.h"
 
 #include <QtTest>
 
@@ -14,14 +15,6 @@ using Bytes = QList<int>;
 Q_DECLARE_METATYPE(TwoToneEntry::Kind)
 
 namespace {
-const qint16 Marker = 0x42;
-
-void markImage()
-{
-    for (auto &row : MemoryImage)
-        row.fill(Marker);
-}
-
 // Every cell holds the marker but (row, cols).
 bool onlyChanged(int row, const QList<int> &cols)
 {
