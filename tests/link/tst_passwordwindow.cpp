@@ -541,7 +541,8 @@ private slots:
     }
 
     // An Ack that comes while the new block is still going out is no answer
-    // to it: the radio that then stays silent has not taken the block.
+    // to it: the radio that then stays silent has not taken the block, but
+    // nothing tells the program so once the block has gone to the port.
     void answerBeforeTheBlockIsOut()
     {
         storeBlock("123456SUPER1");
@@ -554,7 +555,8 @@ private slots:
         TestClock::advance(20000);
         QCOMPARE(radio->receivedBytes(),
                  Handshake + BlockRequest + Ack + hex("583DF010") + "abc   SUPER1" + BlockTail);
-        QCOMPARE(boxes(), QStringList{"Fail connect with transceiver. | Operate prompt"});
+        QCOMPARE(boxes(), QStringList{"Fail connect with transceiver.\nThe radio may already hold the new "
+                                      "password: if the old one is refused, give the new one. | Operate prompt"});
         QCOMPARE(moments[0].at, NewBlockSentAt + 6000);
         QVERIFY(isOpen());
         expectIdle(w);
