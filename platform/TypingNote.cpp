@@ -32,7 +32,8 @@ TypingNote::TypingNote(QWidget *box)
 
 TypingNote::~TypingNote()
 {
-    qApp->removeEventFilter(this);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
 }
 
 void TypingNote::say(const QString &words, const QRect &under)
