@@ -24,6 +24,7 @@
 #include "support/LinkTestBench.h"
 #include "support/MdiStage.h"
 #include "support/OnScreenMessageBox.h"
+#include "support/PostedEvents.h"
 #include "support/TabClick.h"
 
 using namespace AdjustEditorFixture;
@@ -315,7 +316,7 @@ private slots:
         QCOMPARE(w->CurrentAdjustTab, to);
         QCOMPARE(MsgBoxRecorder::boxes().size(), warnings);
         QTRY_COMPARE(QApplication::focusWidget(), w->findChild<QWidget *>(focus));
-        QTest::qWait(100);
+        QVERIFY(drainPostedEvents());
         QCOMPARE(QApplication::focusWidget(), w->findChild<QWidget *>(focus));
         if (warnings) {
             QCOMPARE(block(), before);
@@ -410,7 +411,7 @@ private slots:
         QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
         QVERIFY(!QApplication::activeModalWidget());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(target));
-        QTest::qWait(100);  // and nothing moves it afterwards
+        QVERIFY(drainPostedEvents());  // and nothing moves it afterwards
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(target));
         const QString reset = row >= 0 ? QString::number(AdjustDefaults[row][col]) : limit;
         QCOMPARE(target->text(), reset);

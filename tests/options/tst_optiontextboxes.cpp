@@ -9,6 +9,7 @@
 #include "support/FrameCloseBox.h"
 #include "support/LinkTestBench.h"
 #include "support/OnScreenMessageBox.h"
+#include "support/PostedEvents.h"
 #include "support/TypedKeys.h"
 
 #include <QClipboard>
@@ -119,7 +120,7 @@ private slots:
         QCOMPARE(MsgBoxRecorder::boxes().first().icon, MsgIcon::Exclamation);
         QTRY_VERIFY(pon->hasFocus());
         // The redraw of the window, active again, leaves the box as it was.
-        QTest::qWait(50);
+        QVERIFY(drainPostedEvents());
         QCOMPARE(pon->text(), QStringLiteral("AB CD"));
         QCOMPARE(pon->cursorPosition(), 3);
         QCOMPARE(row(MemoryMap::PowerOnTextRow), before);
