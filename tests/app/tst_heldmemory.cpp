@@ -17,6 +17,23 @@
 #include <QtTest>
 #include <malloc.h>
 
+// Under AddressSanitizer the heap is the sanitizer's own, which glibc's
+// counters do not see: it is measured by the sanitizer's counter there.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZQ_ASAN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZQ_ASAN_HEAP 1
+#endif
+#endif
+#ifdef ZQ_ASAN_HEAP
+#if __has_include(<sanitizer/allocator_interface.h>)
+#include <sanitizer/allocator_interface.h>
+#else
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // GCC ships no header for it
+#endif
+#endif
+
 namespace {
 // Every object that lives on between operations.
 int objectsAlive()
@@ -36,9 +53,14 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The bytes the program holds on the heap.
 size_t heapInUse()
 {
+#ifdef ZQ_ASAN_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
     return mallinfo2().uordblks;
+#endif
 }
 }
 
