@@ -15,7 +15,7 @@
 #include "platform/Screen.h"
 #include "platform/TextBox.h"
 #include "platform/VbTimer.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 #include "platform/Windows.h"
 #include "support/ClickWhereSeen.h"
 #include "support/ExchangeLabels.h"
@@ -41,6 +41,14 @@
 class TestControls : public QObject
 {
     Q_OBJECT
+
+    // The window's password box, when the window shown shows one.
+    static TextBox *shownPasswordBox(QWidget *w)
+    {
+        auto *box = w->findChild<TextBox *>(QStringLiteral("Text_PassWord"), Qt::FindDirectChildrenOnly);
+        return box && box->isVisible() ? box : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -176,7 +184,20 @@ private slots:
     // A password box of an exchange (an editor's, the read and write
     // windows') takes what the radio compares, one byte a character: a
     // character without one is refused in words, the box keeping its text.
-    void passwordBoxesRefuseInWords_data() { controlsAreNamedAndLabelled_data(); }
+    void passwordBoxesRefuseInWords_data()
+    {
+        QTest::addColumn<QString>("window");
+        // Every window of the table that shows one, looked for as below.
+        for (QLatin1String name : WindowName::All) {
+            if (!Windows::defined(name))
+                continue;
+            const QString window(name);
+            Windows::unload(window);
+            if (QWidget *w = Windows::show(window); w && shownPasswordBox(w))
+                QTest::newRow(name.data()) << window;
+            Windows::unload(window);
+        }
+    }
     void passwordBoxesRefuseInWords()
     {
         QFETCH(QString, window);
@@ -184,11 +205,8 @@ private slots:
         QWidget *w = Windows::show(window);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w->window()));
-        auto *box = w->findChild<TextBox *>(QStringLiteral("Text_PassWord"), Qt::FindDirectChildrenOnly);
-        if (!box || !box->isVisible()) {
-            Windows::unload(window);
-            QSKIP("no password box shown");
-        }
+        TextBox *box = shownPasswordBox(w);
+        QVERIFY(box);
         const QString before = box->text();
         // The warning shown for real and closed with Return, as a person does.
         MsgBoxRecorder::install(answerOnScreen);
