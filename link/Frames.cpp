@@ -65,7 +65,7 @@ QString printableText(const quint8 *bytes, int count)
 {
     QString text;
     for (int i = 0; i < count; ++i)
-        if (const QChar c(ushort(bytes[i])); c.isPrint())
+        if (const QChar c = QChar(ushort(bytes[i])); c.isPrint())
             text += c;
     return text;
 }
