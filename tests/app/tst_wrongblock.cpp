@@ -9,6 +9,7 @@
 #include "link/LinkSession.h"
 #include "memory/BandTable.h"
 #include "memory/FactoryImage.h"
+#include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
 #include "platform/StatusBar.h"
@@ -66,6 +67,7 @@ void eraseRows(const Rows &rows)
     for (int k = 0; k + 1 < rows.size(); k += 2)
         for (int r = rows[k]; r < rows[k] + rows[k + 1]; ++r)
             MemoryImage[r].fill(0xFF);
+    ImageChanges::clear();  // as loaded from a file: the Read asks nothing
 }
 
 } // namespace

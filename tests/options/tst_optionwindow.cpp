@@ -479,6 +479,7 @@ void TstOptionWindow::refusalsWhileTransferRuns()
     QFETCH(QString, message);
     OptionEditorWindow *w = loadShown();
     MemoryImage[224][2] = 3;
+    ImageChanges::clear();  // the image as loaded: the Read asks nothing
     QVERIFY(startSilentRead(w));
     const Image before = MemoryImage;
     const auto values = OptionValues;

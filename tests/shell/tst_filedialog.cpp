@@ -2,6 +2,7 @@
 // windows, the refusal boxes, the question before a save replaces a file,
 // browsing (names that are no UTF-8 included), the room of the file list,
 // and the request flags.
+#include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
@@ -690,6 +691,7 @@ private slots:
         MemoryImage[3][3] = 33;
         FileDialog *d = open(FileDialogRole::OpenImage);
         control<QLineEdit>(d, "Text1")->setText("broken.dat");
+        ImageChanges::clear();  // the image as loaded: the Open asks nothing
         QVERIFY(clickOk(d));
         QVERIFY(Windows::isLoaded("Form_open_chann"));
         QCOMPARE(MemoryImage[3][3], qint16(33));

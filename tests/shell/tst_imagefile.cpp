@@ -2,6 +2,7 @@
 // tolerance of layout, and the bad files that must leave the image alone.
 #include "link/LinkSession.h"
 #include "memory/FactoryImage.h"
+#include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
@@ -127,6 +128,7 @@ private slots:
             MemoryImage[r][16] = 7;
         MsgBoxRecorder::clear();
         QVERIFY(ReadImageFile(m_dir.path(), "trip.dat"));
+        ImageChanges::clear();  // the image as loaded: the Open asks nothing
         for (int r = 0; r < ImageRows; ++r) {
             for (int c = 0; c < 16; ++c)
                 QCOMPARE(MemoryImage[r][c], saved[r][c]);
@@ -237,6 +239,7 @@ private slots:
         fillPattern(MemoryImage, 77);
         const ImageGrid before = MemoryImage;
         AdjustFileRequestOpen = -1;
+        ImageChanges::clear();  // the image as loaded: the Open asks nothing
         QVERIFY(!ReadImageFile(dir.path(), "bad.dat"));
         QVERIFY(MemoryImage == before);
         QCOMPARE(FilePath.shown(), dir.path() + "/bad.dat");
@@ -359,6 +362,7 @@ private slots:
         fillPattern(MemoryImage, 8);
         const ImageGrid before = MemoryImage;
         resetFileState();
+        ImageChanges::clear();  // the image as loaded: the Open asks nothing
         AdjustFileRequestOpen = -1;
         MsgBoxRecorder::clear();
         {
@@ -382,6 +386,7 @@ private slots:
         fillPattern(MemoryImage, 8);
         MsgBoxRecorder::clear();
         {
+        ImageChanges::clear();  // the image as loaded: the Open asks nothing
             LinkSettings startup;
             startup.givesWay = true;
             LinkSession session(LinkControls{}, startup);

@@ -5,6 +5,7 @@
 // ends in blank lines loads; a save the system refuses names the reason in
 // the chosen language and leaves the file that was there as it was.
 #include "alignment/AdjustFile.h"
+#include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
 #include "platform/FileState.h"
 #include "platform/Language.h"
@@ -151,6 +152,7 @@ private slots:
         resetProgramState(false);
         resetFiveToneState();
         fill(MemoryImage, 1);
+        ImageChanges::clear();  // the image as loaded: an Open asks nothing
         fill(AdjustImage, 2);
         fill(SignalFileImage, 3);
     }

@@ -5,6 +5,7 @@
 // refusals while its exchange runs, and what a redraw stores: times beyond
 // their lists as the last entry, a code row only when its box's text
 // changes, 1 for the ID control it ticks, nothing else.
+#include "memory/ImageChanges.h"
 #include "signalling/DtmfTwoToneFixture.h"
 #include "support/ClickWhereSeen.h"
 #include "support/LinkTestBench.h"
@@ -774,6 +775,7 @@ private slots:
         QFETCH(QString, text);
         DtmfEditorWindow *w = load();
         fillArea(0x21);  // differs from the defaults Default would write
+        ImageChanges::clear();  // the image as loaded: the Read asks nothing
         QVERIFY(clickOnScreen(w->Command_read));
         TestClock::advance(20);  // the handshake is on its way
         QCOMPARE(w->session()->ReadBusy, qint16(-1));

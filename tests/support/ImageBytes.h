@@ -1,7 +1,9 @@
 #pragma once
 // The memory image filled for a test: with the byte pattern of TestBytes.h,
-// or with one marker byte that shows which cells a routine left alone.
+// or with one marker byte that shows which cells a routine left alone. The
+// image so filled stands as one loaded from a file: no unsaved change.
 // Header-only so that the support library needs no memory subsystem.
+#include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
 #include "support/TestBytes.h"
 
@@ -19,6 +21,7 @@ inline void fillImage(int seed, int firstRow = 0, int rows = -1)
             MemoryImage[firstRow + r][c] = qint16(quint8(bytes[16 * r + c]));
         MemoryImage[firstRow + r][16] = qint16((seed + r) & 0xFF);
     }
+    ImageChanges::clear();
 }
 
 // The byte markImage fills the image with: a cell that still holds it was
@@ -30,4 +33,5 @@ inline void markImage()
 {
     for (auto &row : MemoryImage)
         row.fill(Marker);
+    ImageChanges::clear();
 }
