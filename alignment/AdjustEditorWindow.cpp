@@ -10,12 +10,13 @@
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
 #include "memory/AdjustDefaults.h"
+#include "alignment/AdjustFileRequests.h"
 #include "platform/FileState.h"
 #include "platform/MessageBox.h"
 #include "platform/PickList.h"
 #include "platform/TextBox.h"
 #include "platform/VbTimer.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 #include "platform/Windows.h"
 
 #include <QApplication>
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 
 int runApplication(int argc, char *argv[])
 {

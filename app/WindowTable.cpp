@@ -7,7 +7,7 @@
 #include "channels/ChannelEditorWindow.h"
 #include "channels/FmEditorWindow.h"
 #include "options/OptionEditorWindow.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 #include "platform/Windows.h"
 #include "shell/AboutWindow.h"
 #include "shell/FileDialog.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "memory/CharacterCodec.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 #include "platform/Windows.h"
 #include "signalling/DtmfEditorWindow.h"
 #include "signalling/DtmfLayout.h"

@@ -20,7 +20,7 @@
 #include "platform/CommControl.h"
 #include "platform/MessageBox.h"
 #include "platform/PortLatency.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "support/LinkTestHost.h"
 #include "support/SimRadio.h"
 

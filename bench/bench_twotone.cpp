@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "memory/MemoryImage.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 #include "platform/Windows.h"
 #include "signalling/TwoToneEditorWindow.h"
 #include "signalling/TwoToneLayout.h"

@@ -17,7 +17,7 @@
 #include "platform/GridCellEditor.h"
 #include "platform/PickList.h"
 #include "platform/TextBox.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 
 ChannelEditorWindow::ChannelEditorWindow(QWidget *parent) : EditorWindow(parent)
 {

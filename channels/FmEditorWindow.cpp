@@ -18,7 +18,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/TextBox.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 
 using namespace FmGrid;
 

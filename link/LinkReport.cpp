@@ -7,7 +7,7 @@
 #include "link/LinkState.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 
 void LinkReport::progress(double value)
 {

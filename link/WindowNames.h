@@ -2,6 +2,8 @@
 // The name of every window of the system, as the window table defines it
 // and as menus, buttons and windows load it. A name that the table does not
 // define is a programming error: tests check every name here against it.
+// The names live in the lowest layer with windows of the application, so the
+// editors name the shell's file dialogs, and the shell the editors, by them.
 #include <QLatin1String>
 #include <array>
 

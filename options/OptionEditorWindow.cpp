@@ -21,7 +21,7 @@
 #include "platform/PickList.h"
 #include "platform/Screen.h"
 #include "platform/TextBox.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 
 namespace {
 // The option area: the block, the frequency-mode records, the power-on text.

@@ -1,21 +1,32 @@
 #include "platform/FileState.h"
 
+#include <vector>
+
+namespace {
+// Built on first use, so a flag may register from any file's start-up.
+std::vector<qint16 *> &requestFlags()
+{
+    static std::vector<qint16 *> flags;
+    return flags;
+}
+}
+
 LocalPath FilePath;
-qint16 AdjustFileRequestOpen = 0;
-qint16 AdjustFileRequestSave = 0;
-qint16 FileRequestOpen = 0;
-qint16 FileRequestSave = 0;
 
 LocalPath JoinFilePath(const LocalPath &folder, const LocalPath &name)
 {
     return folder.joined(name.bytes());
 }
 
+bool RegisterFileRequest(qint16 &flag)
+{
+    requestFlags().push_back(&flag);
+    return true;
+}
+
 void resetFileState()
 {
     FilePath = LocalPath();
-    AdjustFileRequestOpen = 0;
-    AdjustFileRequestSave = 0;
-    FileRequestOpen = 0;
-    FileRequestSave = 0;
+    for (qint16 *flag : requestFlags())
+        *flag = 0;
 }

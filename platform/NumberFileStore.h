@@ -3,8 +3,9 @@
 // once for all three: the load takes a fixed count of whole numbers from a
 // plain file and refuses a file that holds anything after them but blanks
 // and line breaks; the save replaces a file only once all of it was written
-// and names the system's reason when it could not; and the words, in the
-// chosen language, for what went wrong.
+// and names the system's reason when it could not (its code in a file of its
+// own, NumberFileSave.cpp); and the words, in the chosen language, for what
+// went wrong.
 #include "platform/FileFailureReason.h"
 #include "platform/Language.h"
 #include "platform/LocalPath.h"

@@ -1,13 +1,8 @@
 #include "platform/StatusBar.h"
 
 #include <QLabel>
-#include <QPointer>
 
 #include <algorithm>
-
-namespace {
-QPointer<StatusBar> mainBar;
-}
 
 StatusBar::StatusBar(int panels, QWidget *parent) : QStatusBar(parent)
 {
@@ -74,12 +69,3 @@ void StatusBar::fitTexts()
     }
     m_panels.last()->setFixedWidth(room);
 }
-
-StatusBar *MainStatusBar() { return mainBar; }
-void setMainStatusBar(StatusBar *bar) { mainBar = bar; }
-void SetMainPanel(int k, const QString &text)
-{
-    if (mainBar)
-        mainBar->setPanelText(k, text);
-}
-QString MainPanel(int k) { return mainBar ? mainBar->panelText(k) : QString(); }

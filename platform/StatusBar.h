@@ -2,9 +2,8 @@
 // A status bar of numbered panels (from 1), each a label whose width is a
 // fraction of the screen width. A text wider than its panel widens the panel
 // at the cost of the last one (a blank filler), as far as that has room, so
-// texts are seen whole and the bar keeps its width. The main window's bar is
-// reachable from every window through MainStatusBar(); the exchanges write
-// its panels by number.
+// texts are seen whole and the bar keeps its width. The main window's bar
+// and its panels by number: link/MainPanels.h.
 #include <QStatusBar>
 #include <QList>
 
@@ -31,10 +30,3 @@ private:
     QList<QLabel *> m_panels;
     QList<int> m_asked;  // widths asked for; empty until the first is set
 };
-
-// The main window's status bar, or nullptr while there is none. Writing a
-// panel when there is no main window does nothing.
-StatusBar *MainStatusBar();
-void setMainStatusBar(StatusBar *bar);
-void SetMainPanel(int panel, const QString &text);
-QString MainPanel(int panel);

@@ -4,7 +4,9 @@
 #include "platform/MessageBox.h"
 #include "shell/FileDialogLists.h"
 #include "shell/FileDialogName.h"
+#include "alignment/AdjustFileRequests.h"
 #include "platform/FileState.h"
+#include "signalling/FiveToneFileRequests.h"
 #include "shell/ImageFile.h"
 
 #include <QGridLayout>

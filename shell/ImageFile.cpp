@@ -7,6 +7,7 @@
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberFile.h"
+#include "alignment/AdjustFileRequests.h"
 #include "platform/FileState.h"
 
 #include <QBuffer>

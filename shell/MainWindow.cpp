@@ -10,7 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
 #include "platform/StandardTexts.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "shell/FileDialog.h"
 #include "shell/LanguageTexts.h"
 #include "shell/MainMenus.h"
@@ -27,7 +27,7 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QToolBar>
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 
 namespace {
 // Panel widths in percent of the screen width.

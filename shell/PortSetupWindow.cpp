@@ -13,7 +13,7 @@
 #include "link/StartupIdentify.h"
 #include "platform/Language.h"
 #include "platform/Screen.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "shell/ChildFrameFlags.h"
 
 namespace {

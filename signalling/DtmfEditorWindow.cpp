@@ -13,7 +13,7 @@
 #include "platform/PickList.h"
 #include "platform/Screen.h"
 #include "platform/TextBox.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 #include "signalling/DtmfLayout.h"
 #include "signalling/DtmfTexts.h"
 #include "signalling/DtmfView.h"

@@ -16,7 +16,7 @@
 #include "platform/PickList.h"
 #include "platform/Screen.h"
 #include "platform/TextBox.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 #include "signalling/TwoToneDecodeCells.h"
 #include "signalling/TwoToneGridRules.h"
 #include "signalling/TwoToneLayout.h"

@@ -17,7 +17,7 @@
 #include "alignment/AdjustLink.h"
 #include "link/LinkSession.h"
 #include "memory/AdjustDefaults.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "platform/TextBox.h"
 
 using namespace AdjustEditorFixture;

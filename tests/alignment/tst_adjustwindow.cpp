@@ -22,9 +22,10 @@
 #include "alignment/AdjustTexts.h"
 #include "link/LinkSession.h"
 #include "memory/AdjustDefaults.h"
+#include "alignment/AdjustFileRequests.h"
 #include "platform/FileState.h"
 #include "platform/PickList.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "platform/TextBox.h"
 
 using namespace AdjustEditorFixture;

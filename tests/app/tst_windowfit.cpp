@@ -12,7 +12,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Language.h"
 #include "platform/VbTimer.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 #include "platform/Windows.h"
 #include "support/FakeCommControl.h"
 #include "support/MdiStage.h"

@@ -13,7 +13,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
 #include "platform/VbTimer.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 #include "platform/Windows.h"
 #include "shell/MainWindow.h"
 #include "support/ClickWhereSeen.h"

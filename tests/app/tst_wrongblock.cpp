@@ -14,7 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/StatusBar.h"
 #include "platform/VbTimer.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 #include "platform/Windows.h"
 #include "support/BoxTexts.h"
 #include "support/ClickWhereSeen.h"

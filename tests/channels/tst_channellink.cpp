@@ -18,7 +18,7 @@
 #include "channels/ChannelRecord.h"
 #include "link/LinkControls.h"
 #include "link/LinkSession.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "platform/VbTimer.h"
 
 using namespace ChannelGrid;

@@ -16,7 +16,7 @@
 #include "channels/FmRecord.h"
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "platform/VbTimer.h"
 
 using namespace FmGrid;

@@ -12,7 +12,7 @@
 #include "link/StartupIdentify.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "platform/VbTimer.h"
 #include "support/FakeCommControl.h"
 #include "support/LinkTestBench.h"

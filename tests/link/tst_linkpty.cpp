@@ -11,7 +11,7 @@
 #include "memory/MemoryImage.h"
 #include "platform/CommControl.h"
 #include "platform/MessageBox.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "support/LinkFrames.h"
 #include "support/LinkTestBench.h"
 #include "support/LinkTestHost.h"

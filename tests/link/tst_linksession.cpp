@@ -10,7 +10,7 @@
 #include "link/ReplyGate.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "platform/VbTimer.h"
 #include "support/ImageBytes.h"
 #include "support/LinkFrames.h"

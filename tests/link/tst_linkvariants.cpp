@@ -8,7 +8,7 @@
 #include "link/LinkState.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "platform/VbTimer.h"
 #include "support/LinkFrames.h"
 #include "support/LinkTestBench.h"

@@ -9,7 +9,7 @@
 #include "link/StartupIdentify.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "platform/VbTimer.h"
 #include "platform/Windows.h"
 #include "support/LinkFrames.h"

@@ -16,7 +16,7 @@
 #include "link/WholeReadUnpack.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "platform/VbTimer.h"
 #include "support/BoxTexts.h"
 #include "support/ImageBytes.h"

@@ -116,7 +116,7 @@ class TstOptionBytes : public QObject
 {
     Q_OBJECT
     // One editing area per language, loaded as the window loads it.
-    PanelHost english, chinese;
+    PanelHost inEnglish, inChinese;
 
     void showOnly(const PanelHost &l);
     PickList *list(const PanelHost &l, const QString &name)
@@ -137,9 +137,9 @@ private slots:
 void TstOptionBytes::initTestCase()
 {
     resetProgramState();
-    english = loadPanel();
+    inEnglish = loadPanel();
     LanguageFlag = -1;
-    chinese = loadPanel();
+    inChinese = loadPanel();
     LanguageFlag = 0;
     // The option block's table below has a row for each of these lists.
     QCOMPARE(int(OptionBoxes().size()), 43);
@@ -148,7 +148,7 @@ void TstOptionBytes::initTestCase()
 void TstOptionBytes::showOnly(const PanelHost &l)
 {
     // One window at a time, so that a click at a point reaches its window.
-    for (const PanelHost *other : {&english, &chinese})
+    for (const PanelHost *other : {&inEnglish, &inChinese})
         if (other->host != l.host)
             other->host->hide();
     l.host->show();
@@ -158,8 +158,8 @@ void TstOptionBytes::showOnly(const PanelHost &l)
 
 void TstOptionBytes::cleanupTestCase()
 {
-    delete english.host;
-    delete chinese.host;
+    delete inEnglish.host;
+    delete inChinese.host;
     cleanupProgramState();
 }
 
@@ -167,8 +167,8 @@ void TstOptionBytes::init()
 {
     // The factory image, shown by both.
     resetProgramState();
-    english.panel->ShowOptions();
-    chinese.panel->ShowOptions();
+    inEnglish.panel->ShowOptions();
+    inChinese.panel->ShowOptions();
 }
 
 void TstOptionBytes::optionBlock_data()
@@ -241,11 +241,11 @@ void TstOptionBytes::optionBlock()
     QFETCH(int, factory);
     QFETCH(QStringList, english);
     QFETCH(QStringList, chinese);
-    for (const PanelHost *l : {&this->english, &this->chinese}) {
+    for (const PanelHost *l : {&inEnglish, &inChinese}) {
         showOnly(*l);
         PickList *list = this->list(*l, name);
         QVERIFY(list);
-        QCOMPARE(items(list), l == &this->english ? english : chinese);
+        QCOMPARE(items(list), l == &inEnglish ? english : chinese);
         QCOMPARE(list->listIndex(), factory);
         const Image before = MemoryImage;
         if (byte < 0) {
@@ -327,11 +327,11 @@ void TstOptionBytes::frequencyModeLists()
     QFETCH(QStringList, chinese);
     QFETCH(int, at);
     QFETCH(FramePicks, picks);
-    for (const PanelHost *l : {&this->english, &this->chinese}) {
+    for (const PanelHost *l : {&inEnglish, &inChinese}) {
         showOnly(*l);
         PickList *list = this->list(*l, name);
         QVERIFY(list);
-        QCOMPARE(items(list), l == &this->english ? english : chinese);
+        QCOMPARE(items(list), l == &inEnglish ? english : chinese);
         for (const FramePick &p : picks) {
             // The bytes the pick writes hold something else before it.
             auto cell = [&](int k) -> qint16 & {

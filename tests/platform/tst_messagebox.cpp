@@ -4,7 +4,6 @@
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
 #include "platform/StandardTexts.h"
-#include "platform/StatusBar.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -166,22 +165,6 @@ private slots:
         QCOMPARE(Screen::widthTwips(), 19200);
         QCOMPARE(Screen::heightTwips(), 12000);
         QCOMPARE(Screen::toPixels(19200 * 0.05), 64);
-    }
-
-    void statusBarPanelsAreNumberedFromOne()
-    {
-        StatusBar bar(15);
-        setMainStatusBar(&bar);
-        SetMainPanel(1, "Model:");
-        SetMainPanel(15, "end");
-        SetMainPanel(0, "ignored");
-        SetMainPanel(16, "ignored");
-        QCOMPARE(MainPanel(1), QString("Model:"));
-        QCOMPARE(MainPanel(15), QString("end"));
-        QCOMPARE(MainPanel(16), QString());
-        setMainStatusBar(nullptr);
-        SetMainPanel(1, "no bar: nothing happens");
-        QCOMPARE(MainPanel(1), QString());
     }
 };
 

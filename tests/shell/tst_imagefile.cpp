@@ -6,7 +6,9 @@
 #include "memory/MemoryImage.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
+#include "alignment/AdjustFileRequests.h"
 #include "platform/FileState.h"
+#include "signalling/FiveToneFileRequests.h"
 #include "shell/ImageFile.h"
 #include "support/FileBytes.h"
 

@@ -9,7 +9,7 @@
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "platform/Windows.h"
 #include "shell/LanguageTexts.h"
 #include "shell/MainMenus.h"

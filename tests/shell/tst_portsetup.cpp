@@ -13,7 +13,7 @@
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "platform/VbTimer.h"
 #include "platform/Windows.h"
 #include "shell/PortSetupWindow.h"

@@ -13,7 +13,7 @@
 #include "memory/MemoryImage.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageBox.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 #include "platform/Windows.h"
 #include "support/BoxTexts.h"
 #include "support/ClickWhereSeen.h"

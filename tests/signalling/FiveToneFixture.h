@@ -14,7 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PickList.h"
 #include "platform/TextBox.h"
-#include "platform/WindowNames.h"
+#include "link/WindowNames.h"
 #include "platform/Windows.h"
 #include "memory/FiveToneDefaults.h"
 #include "platform/Language.h"

@@ -18,6 +18,7 @@
 #include "link/LinkSession.h"
 #include "memory/FiveToneDefaults.h"
 #include "platform/FileState.h"
+#include "signalling/FiveToneFileRequests.h"
 #include "platform/GridCellEditor.h"
 #include "platform/VbTimer.h"
 #include "signalling/FiveToneArea.h"

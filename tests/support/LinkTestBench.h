@@ -13,7 +13,7 @@
 #include "memory/MemoryImage.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
-#include "platform/StatusBar.h"
+#include "link/MainPanels.h"
 #include "platform/VbTimer.h"
 #include "support/FakeCommControl.h"
 #include "support/ProgramState.h"
