@@ -310,7 +310,7 @@ void AdjustEditorWindow::Text_Super_PassWord_Change()
 
 void AdjustEditorWindow::Command_def_Click()
 {
-    if (refuseWhileBusy(AdjustBusyText))
+    if (refuseWhileBusy(LinkText::Busy))
         return;
     ProgressBar1->hide();
     ProgressBar1->setValue(0);
@@ -322,12 +322,12 @@ void AdjustEditorWindow::Command_def_Click()
 
 void AdjustEditorWindow::Command_open_Click()
 {
-    openFileDialog(WindowName::Form_open_adj, AdjustBusyText);
+    openFileDialog(WindowName::Form_open_adj, LinkText::Busy);
 }
 
 void AdjustEditorWindow::Command_save_Click()
 {
-    saveFileDialog(WindowName::Form_save_adj, AdjustBusyText);
+    saveFileDialog(WindowName::Form_save_adj, LinkText::Busy);
 }
 
 void AdjustEditorWindow::Command_close_Click()

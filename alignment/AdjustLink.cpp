@@ -1,6 +1,8 @@
 #include "alignment/AdjustLink.h"
 
 #include "link/Frames.h"
+#include "link/LinkProfiles.h"
+#include "link/ReplyRows.h"
 
 QByteArray AdjustPreambleFrame()
 {
@@ -13,20 +15,15 @@ QByteArray AdjustPreambleFrame()
 
 std::array<quint8, 16> AdjustRowData(const AdjustGrid &grid, int row)
 {
-    std::array<quint8, 16> data{};
-    if (row >= 0 && row < AdjustBlockRows)
-        for (int c = 0; c < 16; ++c)
-            data[c] = quint8(grid[row][c]);
-    return data;
+    return row < AdjustBlockRows ? RowToBytes(grid, row) : RowBytes{};
 }
 
 void UnpackAdjustReplies(const CellGrid<ReplyRows, ReplyCols> &replies, AdjustGrid &grid)
 {
-    for (int k = 0; k < AdjustReadBlocks; ++k) {
-        const auto &reply = replies[AdjustFirstReplyRow + k];
-        for (int j = 0; j < 64; ++j) {
-            const int i = 64 * k + j;
-            grid[i / 16][i % 16] = reply[5 + j];
-        }
-    }
+    const LinkSettings link = LinkProfile::alignment();
+    UnpackReplyRows(replies, link.firstReadBlock, link.readBlocks, ReplyDataAt::Byte5,
+                    [&grid](int row, const RowBytes &data) {
+                        if (row < AdjustBlockRows)
+                            StoreRowBytes(grid, row, data);
+                    });
 }

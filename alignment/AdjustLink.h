@@ -13,8 +13,6 @@
 // The code in data bytes 0-7 of the preamble, the same in every write.
 inline constexpr std::array<quint8, 8> AdjustPreambleCode{0x5A, 0x51, 0x37, 0x33, 0x31, 0x30, 0x41, 0x4A};
 inline constexpr int AdjustPreambleAddress = 0x3B90;
-inline constexpr int AdjustReadBlocks = 8;    // 64-byte blocks of a read
-inline constexpr int AdjustFirstReplyRow = 2; // ReadReplyBuffer row of the first block
 
 // The first frame of a write (21 bytes): Ack, 'X', 3B 90, 10, the eight code
 // bytes, data bytes 8-14 all FF, data byte 15 FF.
@@ -24,5 +22,7 @@ QByteArray AdjustPreambleFrame();
 // load refuses anything else and the value boxes keep their ranges.
 std::array<quint8, 16> AdjustRowData(const AdjustGrid &grid, int row);
 
-// Rows 0-31 of grid from reply rows 2-9, data bytes 5-68 of each.
+// Rows 0-31 of grid from the replies of a read (the blocks and the reply
+// row of the first as LinkProfile::alignment() gives them), data bytes 5-68
+// of each whatever stands before them.
 void UnpackAdjustReplies(const CellGrid<ReplyRows, ReplyCols> &replies, AdjustGrid &grid);

@@ -3,8 +3,7 @@
 // (the captions exist in Chinese only).
 #include "platform/Language.h"
 
-// Default, Open or Save while the editor's exchange runs (title PromptTitle).
-inline constexpr BiText AdjustBusyText{"Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！"};
+// Default, Open or Save while the editor's exchange runs: LinkText::Busy.
 // Close while the exchange runs (title PromptTitle).
 inline constexpr BiText AdjustCloseBusyText{"Read-write operating，don't close the window.,",
                                             "正在进行读写操作,请勿关窗口 ！,"};

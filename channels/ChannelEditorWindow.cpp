@@ -128,7 +128,7 @@ void ChannelEditorWindow::Command_def_Click()
 {
     // Refused while a transfer runs: a write would send the radio a mix of
     // the old and the factory table.
-    if (refuseWhileBusy(ChannelTexts::Busy))
+    if (refuseWhileBusy(LinkText::Busy))
         return;
     if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
         return;
@@ -156,12 +156,12 @@ void ChannelEditorWindow::Command_Clear_Click()
 
 void ChannelEditorWindow::Command_open_Click()
 {
-    openFileDialog(WindowName::Form_open_chann, ChannelTexts::Busy);
+    openFileDialog(WindowName::Form_open_chann, LinkText::Busy);
 }
 
 void ChannelEditorWindow::Command_save_Click()
 {
-    saveFileDialog(WindowName::Form_save_chann, ChannelTexts::Busy);
+    saveFileDialog(WindowName::Form_save_chann, LinkText::Busy);
 }
 
 void ChannelEditorWindow::Command_close_Click()

@@ -8,6 +8,7 @@
 #include "memory/CharacterCodec.h"
 #include "link/LinkProfiles.h"
 #include "link/LinkState.h"
+#include "link/ReplyRows.h"
 #include "memory/MemoryImage.h"
 #include "memory/MemoryMap.h"
 #include "platform/ByteCodec.h"
@@ -64,13 +65,6 @@ void ChannelLinkSession::requestBlock(int address)
     queueFrame(readRequestFrame(address, 0x40));
 }
 
-void ChannelLinkSession::showReadProgress()
-{
-    showProgress(double(BlockNumber) / double(ReadBlockCount + 1) * 100);
-    setLabel(progressText(settings().texts.readProgressBefore, BlockNumber,
-                          settings().texts.readProgressAfter));
-}
-
 void ChannelLinkSession::startDataPhase()
 {
     if (WriteMode != -1) {
@@ -89,11 +83,7 @@ void ChannelLinkSession::writeAckReceived()
     const int n = BlockNumber;
     if (RegionToggle == 0) {
         // The channel row is in: its name row follows.
-        std::array<quint8, 16> data{};
-        const int row = NameImageRow + n;
-        if (row >= 0 && row < ImageRows)
-            for (int c = 0; c < 16; ++c)
-                data[c] = quint8(MemoryImage[row][c]);
+        const RowBytes data = RowToBytes(MemoryImage, NameImageRow + n);
         BlockNumber = n + 1;
         RegionToggle = -1;
         queueFrame(writeFrame(sessionBase() + NameRegionOffset + 16 * n, data, true));
@@ -104,9 +94,7 @@ void ChannelLinkSession::writeAckReceived()
         completeWrite();
         return;
     }
-    showProgress(double(n) / double(WriteBlockCount) * 100);
-    setLabel(progressText(settings().texts.writeProgressBefore, n + settings().writeLabelOffset,
-                          settings().texts.writeProgressAfter));
+    showWriteProgress(n);
     queueFrame(writeFrame(sessionBase() + 16 * n, writeRowData(n), true));
 }
 
@@ -122,7 +110,7 @@ void ChannelLinkSession::dataReplyReceived(const quint8 *reply)
         requestBlock(sessionBase() + NameRegionOffset + 64 * (n - 1));
         BlockNumber = n + 1;
         RegionToggle = -1;
-        showReadProgress();
+        showReadProgress(BlockNumber);
         return;
     }
     RegionToggle = 0;
@@ -131,24 +119,19 @@ void ChannelLinkSession::dataReplyReceived(const quint8 *reply)
         return;
     }
     requestBlock(sessionBase() + 64 * (n - 1));
-    showReadProgress();
+    showReadProgress(BlockNumber);
 }
 
 void ChannelLinkSession::UnpackChannelBlocks()
 {
+    // The first ChannelCount rows of a region's replies; the rest of the
+    // last block read is not unpacked.
     auto unpackRegion = [](const CellGrid<ReplyRows, ReplyCols> &buffer, int firstBlock, int firstRow) {
-        int row = 0;
-        for (int b = firstBlock; b < ReplyRows && row < ChannelCount; ++b) {
-            const auto &reply = buffer[b];
-            int p = ReplyDataStart(reply);
-            for (int k = 0; k < 4 && row < ChannelCount; ++k, ++row, p += 16) {
-                const int target = firstRow + row;
-                if (target >= ImageRows)
-                    continue;
-                for (int c = 0; c < 16; ++c)
-                    MemoryImage[target][c] = p + c < ReplyCols ? (reply[p + c] & 0xFF) : 0xFF;
-            }
-        }
+        UnpackReplyRows(buffer, firstBlock, (ChannelCount + 3) / 4, ReplyDataAt::AfterMark,
+                        [firstRow](int row, const RowBytes &data) {
+                            if (row < ChannelCount)
+                                StoreRowBytes(MemoryImage, firstRow + row, data);
+                        });
     };
     unpackRegion(ReadReplyBuffer, 1, 0);
     unpackRegion(NameReplyBuffer, 2, NameImageRow);
@@ -178,9 +161,9 @@ void ChannelLinkSession::DecodeRawName(int block, int row, int dataOffset)
     if (!m_grid || block < 0 || block >= ReplyRows || dataOffset < 0 || dataOffset > 56)
         return;
     const auto &reply = NameReplyBuffer[block];
-    const int p = ReplyDataStart(reply) + dataOffset;
+    const int start = ReplyDataStart(reply);
     quint8 bytes[8];
     for (int k = 0; k < 8; ++k)
-        bytes[k] = p + k < ReplyCols ? quint8(reply[p + k] & 0xFF) : 0xFF;
+        bytes[k] = ReplyDataByte(reply, start, dataOffset + k);
     m_grid->setTextMatrix(row, ChannelGrid::ColName, DecodeRawNameBytes(bytes));
 }

@@ -41,7 +41,6 @@ protected:
 
 private:
     void requestBlock(int address);
-    void showReadProgress();
 
     FlexGrid *m_grid;
 };

@@ -35,7 +35,6 @@ inline constexpr BiText ToneNotListed{
     "亚音只能是 60.0 - 259.9 的 CTCSS 频率或 D023N、D023I 这样的 DCS 码，原亚音不变 ！"};
 
 // Refusals while the editor's exchange runs (title PromptTitle).
-inline constexpr BiText Busy{"Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！"};
 inline constexpr BiText ClearBusy{"Read-write operating，don't clear operate .,",
                                   "正在进行读写操作,请勿进行清除操作 ！,"};
 inline constexpr BiText CloseBusy{"Read-write operating，don't close the window. ,",

@@ -155,7 +155,7 @@ void FmEditorWindow::Command_Clear_Click()
 
 void FmEditorWindow::Command_open_Click()
 {
-    if (refuseWhileBusy(FmTexts::Busy))
+    if (refuseWhileBusy(LinkText::Busy))
         return;
     Windows::unload(WindowName::Form_open_chann);
     Windows::show(WindowName::Form_open_chann);
@@ -163,7 +163,7 @@ void FmEditorWindow::Command_open_Click()
 
 void FmEditorWindow::Command_save_Click()
 {
-    if (refuseWhileBusy(FmTexts::Busy))
+    if (refuseWhileBusy(LinkText::Busy))
         return;
     if (!commitOwnOpenEdit())
         return;

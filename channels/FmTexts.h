@@ -30,7 +30,6 @@ inline constexpr BiText NameCharacters{
 inline constexpr BiText NameTitle = PromptTitleCap;
 
 // Refusals while the editor's exchange runs (title PromptTitle).
-inline constexpr BiText Busy{"Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！"};
 inline constexpr BiText ClearBusy{"Read-write operating，don't clear operate .,",
                                   "正在进行读写操作,请勿进行清除操作 ！,"};
 inline constexpr BiText CloseBusy{"Read-write operating，don't close the window. ,",

@@ -11,34 +11,35 @@
 #include "memory/MemoryImage.h"
 #include "memory/MemoryMap.h"
 
+// Each profile sets only what differs from LinkSettings' defaults.
+
 namespace {
-// The texts the whole-radio read and write share: the port and busy
-// refusals, the connecting line and the failure report, each box under the
-// prompt title.
-void wholeRadioTexts(LinkTexts &t)
+// The port box of the channel and FM editors and of the whole-radio read,
+// write and password windows: its own text, under the prompt title.
+void portErrorBox(LinkTexts &t)
 {
     t.portOpenTitle = PromptTitle;
     t.portOpen = LinkText::PortError;
-    t.busyTitle = PromptTitle;
-    t.failureTitle = PromptTitle;
-}
 }
 
-namespace {
-// What the option and DTMF editors' exchanges share: a 512-byte area read
-// as 8 blocks and written as 32 rows from `base`, four attempts either way,
-// the write label counting the rows acknowledged so far.
-LinkSettings editorAreaLink(int base)
+// The stretch of radio memory: `blocks` 64-byte blocks read from readBase,
+// `rows` 16-byte rows written from writeBase.
+LinkSettings stretch(int readBase, int writeBase, int blocks, int rows)
 {
     LinkSettings s;
-    s.readBase = base;
-    s.writeBase = base;
-    s.readBlocks = 8;
-    s.writeRows = 32;
-    s.readRetries = 3;
-    s.writeRetries = 3;
-    s.identAckPauseSteps = 40000;
-    s.passwordAckPauseSteps = 4000;
+    s.readBase = readBase;
+    s.writeBase = writeBase;
+    s.readBlocks = blocks;
+    s.writeRows = rows;
+    return s;
+}
+
+// What the option, DTMF and FM editors' exchanges share: an area read as 8
+// blocks and written as 32 rows from `base`, the write label counting the
+// rows acknowledged so far.
+LinkSettings editorAreaLink(int base)
+{
+    LinkSettings s = stretch(base, base, 8, 32);
     s.writeLabelOffset = 0;
     return s;
 }
@@ -53,12 +54,7 @@ namespace LinkProfile {
 
 LinkSettings startupIdentify()
 {
-    LinkSettings s;
-    s.readBase = 0x0000;
-    s.writeBase = 0x3E00;  // the radio's identification block
-    s.readBlocks = 1;
-    s.writeRows = 12;
-    s.readRetries = 3;
+    LinkSettings s = stretch(0x0000, 0x3E00, 1, 12);  // writes: the radio's identification block
     s.writeRetries = 0;
     s.retryDelayMs = 1500;
     s.givesWay = true;  // an exchange the user starts takes the port over
@@ -78,24 +74,17 @@ LinkSettings wholeRead()
 {
     namespace T = WholeRadioText;
     LinkSettings s;
-    s.readBase = 0x0000;
-    s.writeBase = 0x0000;
     s.readBlocks = WholeReadBlocks;
     s.writeRows = ChannelCount;
-    s.readRetries = 3;
-    s.writeRetries = 3;
-    s.retryDelayMs = 3000;
-    s.identAckPauseSteps = 40000;
     s.ackPasswordBlock = false;
     s.firstReadRequestAck = true;
     s.firstReadBlock = 1;
     s.readProgressAfterAdvance = false;
     s.readDoneBar100 = false;
     s.readDoneLabelFirst = false;
-    s.failureReport = FailBox | FailBarZero | FailLabel;
 
     LinkTexts &t = s.texts;
-    wholeRadioTexts(t);
+    portErrorBox(t);
     t.readProgressBefore = T::ReadingBefore;
     t.readProgressAfter = T::ReadingAfter;
     t.afterReadTitle = PromptTitle;
@@ -108,20 +97,16 @@ LinkSettings wholeWrite()
 {
     namespace T = WholeRadioText;
     LinkSettings s;
-    s.readBase = 0x0000;
-    s.writeBase = 0x0000;
-    s.readBlocks = 0;
     s.writeRows = WholeWriteRows;
     s.readRetries = 0;
     s.writeRetries = 0;  // the failure report never restarts the exchange
     s.retryDelayMs = 5000;
     s.identAckPauseSteps = 4000;
-    s.passwordAckPauseSteps = 4000;
     s.writeLabelOffset = 0;
     s.failureReport = FailHideFirst | FailBox | FailLabel;
 
     LinkTexts &t = s.texts;
-    wholeRadioTexts(t);
+    portErrorBox(t);
     t.writeProgressBefore = T::WritingBefore;
     t.writeProgressAfter = T::WritingAfter;
     t.afterWriteTitle = PromptTitle;
@@ -133,23 +118,18 @@ LinkSettings wholeWrite()
 LinkSettings channels()
 {
     LinkSettings s;
-    s.readBase = 0x0000;
-    s.writeBase = 0x0000;
     s.readBlocks = ChannelReadBlocks(ChannelCount);
     s.writeRows = ChannelCount;
-    s.readRetries = 3;
     s.writeRetries = 1;
     s.retryDelayMs = 1500;
     s.identPanels = IdentPanels::ThreeBands;
     s.firstReadBlock = 1;
     s.readDoneBar100 = false;      // the last request left the bar at 100
     s.readDoneLabelFirst = false;  // the label after the box
-    s.writeLabelOffset = -1;
     s.failureReport = FailBox | FailPanel2;
 
     LinkTexts &t = s.texts;
-    t.portOpenTitle = PromptTitle;
-    t.portOpen = LinkText::PortError;
+    portErrorBox(t);
     t.writeProgressBefore = {"Writeing  ", "正在写入  "};
     t.writeProgressAfter = {"  Channel", "  信道"};
     t.afterReadTitle = PromptTitle;
@@ -158,7 +138,6 @@ LinkSettings channels()
     t.afterWriteTitle = PromptTitle;
     t.afterWriteBox = {"Complete writing the data to transceiver.", "向对讲机写入数据完毕 ！"};
     t.afterWriteLabel = {"Channel Data Writed ！", "信道数据写入完毕 ！"};
-    t.failureTitle = PromptTitle;
     return s;
 }
 
@@ -179,33 +158,19 @@ LinkSettings dtmf()
 
 LinkSettings twoTone()
 {
-    LinkSettings s;
-    s.readBase = MemoryMap::RowAddress(MemoryMap::TwoToneAreaRow);
-    s.writeBase = MemoryMap::RowAddress(MemoryMap::TwoToneAreaRow);
-    s.readBlocks = 12;
-    s.writeRows = 48;
-    return s;
+    const int area = MemoryMap::RowAddress(MemoryMap::TwoToneAreaRow);
+    return stretch(area, area, 12, 48);
 }
 
 LinkSettings fiveTone()
 {
-    LinkSettings s;
-    s.readBase = MemoryMap::RowAddress(MemoryMap::FiveToneAreaRow);
-    s.writeBase = MemoryMap::RowAddress(MemoryMap::FiveToneTableRow);
-    s.readBlocks = 8;
-    s.writeRows = 96;
-    return s;
+    return stretch(MemoryMap::RowAddress(MemoryMap::FiveToneAreaRow),
+                   MemoryMap::RowAddress(MemoryMap::FiveToneTableRow), 8, 96);
 }
 
 LinkSettings alignment()
 {
-    LinkSettings s;
-    s.readBase = 0x3C00;   // the alignment block, 0x3C00-0x3DFF
-    s.writeBase = 0x3C00;
-    s.readBlocks = 8;
-    s.writeRows = 32;
-    s.readRetries = 3;
-    s.writeRetries = 3;
+    LinkSettings s = stretch(0x3C00, 0x3C00, 8, 32);  // the alignment block, 0x3C00-0x3DFF
     s.retryDelayMs = 2000;
     // No Ack for the identification and no password block: the first
     // frame of the data phase carries the Ack.
@@ -215,9 +180,8 @@ LinkSettings alignment()
     s.ackPasswordBlock = false;
     s.passwordAckPauseSteps = 0;
     s.firstReadRequestAck = true;
-    s.firstReadBlock = 2;
     s.replyBehindAck = true;  // the data are taken from reply bytes 5-68
-    s.writeLabelOffset = -1;  // the preamble's Ack shows -1, row r's shows r
+    // The write label keeps its offset -1: the preamble's Ack shows -1, row r's r.
     s.failureReport = FailPanel2 | FailLabel;  // no box
 
     LinkTexts &t = s.texts;
@@ -231,11 +195,8 @@ LinkSettings alignment()
 LinkSettings password()
 {
     namespace T = PasswordText;
-    LinkSettings s;
-    s.readBase = PasswordRules::BlockReadAddress;  // one block; the password block is its last row
-    s.writeBase = Frame::PasswordBlockAddress;
-    s.readBlocks = 1;
-    s.writeRows = 1;
+    // One block read; the password block is its last row, and the row written.
+    LinkSettings s = stretch(PasswordRules::BlockReadAddress, Frame::PasswordBlockAddress, 1, 1);
     s.readRetries = 0;
     s.writeRetries = 0;    // no second attempt
     s.retryDelayMs = 5000; // the wait between the reply time-out and the failure box
@@ -248,14 +209,9 @@ LinkSettings password()
     s.failureReport = FailBox;
 
     LinkTexts &t = s.texts;
-    t.portOpenTitle = PromptTitle;
-    t.portOpen = LinkText::PortError;
-    t.failureTitle = PromptTitle;
-    t.failureBox = LinkText::FailConnect;
+    portErrorBox(t);
     t.failureAfterRows = T::MayHoldNew;
-    t.passwordRefusedTitle = PromptTitleCap;
     t.passwordRefused = T::OldRefused;
-    t.afterWriteTitle = PromptTitleCap;
     t.afterWriteBox = T::Success;
     return s;
 }
@@ -265,11 +221,9 @@ LinkSettings fm()
     LinkSettings s = editorAreaLink(MemoryMap::RowAddress(MemoryMap::FmAreaRow));
     s.readBlocks = 4;
     s.writeRows = 16;
-    s.retryDelayMs = 3000;
 
     LinkTexts &t = s.texts;
-    t.portOpenTitle = PromptTitle;
-    t.portOpen = LinkText::PortError;
+    portErrorBox(t);
     t.afterReadLabel = {"Read FM Radio parameters in gear. ", " FM 收音机参数读出正常 ！"};
     t.afterWriteBox = {"Complete Written FM parameters to the transceiver.", "向对讲机写入参数完毕 ！"};
     t.afterWriteLabel = {"Complete Written FM parameters ", "收音机参数写入完毕 ！"};
@@ -279,9 +233,7 @@ LinkSettings fm()
 LinkSettings options()
 {
     LinkSettings s = editorAreaLink(MemoryMap::RowAddress(MemoryMap::OptionBlockRow));
-    s.retryDelayMs = 3000;
     s.framePauseSteps = 200000;  // after every frame the editor sends
-    s.failureReport = FailBox | FailBarZero | FailLabel;
 
     LinkTexts &t = s.texts;
     t.afterReadLabel = {"Read optional parameters in gear. ", "可选参数读出正常 ！"};

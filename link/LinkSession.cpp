@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "link/LinkState.h"
+#include "link/ReplyRows.h"
 #include "memory/MemoryImage.h"
 #include "platform/CommControl.h"
 #include "platform/MessageBox.h"
@@ -294,7 +295,7 @@ void LinkSession::pauseThen(int steps, std::function<void()> fn)
     // A reply refused during the pause ends the step there: the refusal is
     // handled as the pause ends, and nothing of the refused reply goes on.
     m_timers.pauseFor(qint64(pauseMs(steps)) * 1000, [this, fn = std::move(fn)] {
-        if (!refusedNow())
+        if (!actOnRefusal())
             fn();
     });
 }
@@ -354,33 +355,18 @@ void LinkSession::UnpackReadBlocks()
 
 void LinkSession::unpackIntoImage()
 {
-    int row = m_settings.readBase / 16;
-    for (int b = m_settings.firstReadBlock; b <= ReadBlockCount + m_settings.firstReadBlock - 1; ++b) {
-        if (b < 0 || b >= ReplyRows)
-            break;
-        const auto &reply = ReadReplyBuffer[b];
-        int p = ReplyDataStart(reply);
-        for (int k = 0; k < 4; ++k, ++row, p += 16) {
-            if (row < 0 || row >= ImageRows)
-                continue;
-            for (int c = 0; c < 16; ++c)
-                MemoryImage[row][c] = p + c < ReplyCols ? reply[p + c] : 0;
-        }
-    }
+    const int first = m_settings.readBase / 16;
+    UnpackReplyRows(ReadReplyBuffer, m_settings.firstReadBlock, ReadBlockCount, ReplyDataAt::AfterMark,
+                    [first](int row, const RowBytes &data) { StoreRowBytes(MemoryImage, first + row, data); });
     if (m_settings.show)
         m_settings.show();
 }
 
-std::array<quint8, 16> LinkSession::writeRowData(int index) const
+RowBytes LinkSession::writeRowData(int index) const
 {
     if (m_settings.writeRow)
         return m_settings.writeRow(index);
-    std::array<quint8, 16> data{};
-    const int row = m_settings.writeBase / 16 + index;
-    if (row >= 0 && row < ImageRows)
-        for (int c = 0; c < 16; ++c)
-            data[c] = quint8(MemoryImage[row][c]);
-    return data;
+    return RowToBytes(MemoryImage, m_settings.writeBase / 16 + index);
 }
 
 // ---------------------------------------------------------------- display
@@ -388,7 +374,15 @@ std::array<quint8, 16> LinkSession::writeRowData(int index) const
 void LinkSession::showProgress(double value) { m_report.progress(value); }
 void LinkSession::setLabel(const QString &text) { m_report.label(text); }
 
-QString LinkSession::progressText(const BiText &before, int n, const BiText &after) const
+void LinkSession::showReadProgress(int n)
 {
-    return before.text() + QString::number(n) + after.text();
+    showProgress(n / double(ReadBlockCount + 1) * 100);
+    m_report.progressLabel(m_settings.texts.readProgressBefore, n, m_settings.texts.readProgressAfter);
+}
+
+void LinkSession::showWriteProgress(int n)
+{
+    showProgress(double(n) / double(WriteBlockCount) * 100);
+    m_report.progressLabel(m_settings.texts.writeProgressBefore, n + m_settings.writeLabelOffset,
+                           m_settings.texts.writeProgressAfter);
 }

@@ -114,6 +114,9 @@ protected:
     virtual void identReplyAccepted(IdentForm form);
     // BandLimits and the status-bar panels from an accepted identification.
     virtual void publishIdentification(const IdentInfo &info);
+    // The identification in ReceiveBuffer, read: form B's leading Ack is
+    // dropped from the buffer first, so that both forms stand alike.
+    IdentInfo takeIdentification(IdentForm form);
     // The password block is taken (or there is none): the first data frame.
     virtual void startDataPhase();
     // An Ack of the current write frame arrived.
@@ -133,6 +136,8 @@ protected:
     void reportPortLost();
 
     // Helpers for those steps.
+    // ReceiveBuffer's bytes n to n + count - 1 to its front (nothing when n is 0).
+    void dropLeadingBytes(int n, int count);
     // Into TransmitFrame, then StartSendTimer. A read request is also what
     // the next data reply must echo. The reply the frame awaits follows from
     // the frame (identification, block, password block, write Ack) unless
@@ -166,9 +171,16 @@ protected:
     void pauseThen(int steps, std::function<void()> fn);
     void showProgress(double value);   // shows the bar with Int(value)
     void setLabel(const QString &text);
+    // A read at block n: the bar at n of ReadBlockCount + 1, the read
+    // progress label with n.
+    void showReadProgress(int n);
+    // A write at row n acknowledged: the bar at n of WriteBlockCount, the
+    // write progress label with n + writeLabelOffset.
+    void showWriteProgress(int n);
     int sessionBase() const;
+    // Row `index` of the stretch as a write frame carries it (the settings'
+    // writeRow, or MemoryImage row writeBase / 16 + index).
     std::array<quint8, 16> writeRowData(int index) const;
-    QString progressText(const BiText &before, int n, const BiText &after) const;
 
     LinkControls m_controls;
     LinkSettings m_settings;
@@ -198,9 +210,10 @@ private:
     // Acts on what the gate decided, reply after reply, unless a pause or a
     // box holds the exchange.
     void advance();
-    // What came in is taken in; true when the gate refused the reply (the
-    // refusal is acted on unless a pause or a box holds the exchange).
-    bool refusedNow();
+    // Takes in what came and, when the gate has refused the reply, acts on
+    // the refusal (unless a pause or a box holds the exchange, which then
+    // acts on it when it ends); true when the reply was refused.
+    bool actOnRefusal();
     void replyTaken();
     void identTaken();
     void passwordBlockTaken();

@@ -75,7 +75,7 @@ void LinkSession::sendTick()
     if (SendPosition == 0) {
         // What came in meanwhile is judged before the frame goes out: a byte
         // behind a block taken last refuses it, and the frame stays unsent.
-        if (refusedNow())
+        if (actOnRefusal())
             return;
         m_gate.frameStarted();
     }
@@ -134,7 +134,7 @@ void LinkSession::advance()
     }
 }
 
-bool LinkSession::refusedNow()
+bool LinkSession::actOnRefusal()
 {
     takeIn();
     if (!m_gate.refused())
@@ -196,9 +196,7 @@ void LinkSession::identReplyAccepted(IdentForm form)
     if (m_settings.ackIdentReply)
         sendNow(Frame::Ack);
     pauseThen(m_settings.ackIdentReply ? m_settings.identAckPauseSteps : 0, [this, form] {
-        if (form == IdentForm::B)
-            std::copy(ReceiveBuffer.begin() + 1, ReceiveBuffer.begin() + 52, ReceiveBuffer.begin());
-        publishIdentification(parseIdentReply(ReceiveBuffer.data()));
+        publishIdentification(takeIdentification(form));
         if (m_settings.passwordStage) {
             BlockNumber = 0;
             queueFrame(readRequestFrame(Frame::PasswordBlockAddress, 0x10));
@@ -209,6 +207,24 @@ void LinkSession::identReplyAccepted(IdentForm form)
             startDataPhase();
         }
     });
+}
+
+IdentInfo LinkSession::takeIdentification(IdentForm form)
+{
+    // Form B leads with an Ack: without it, it is read as form A.
+    if (form == IdentForm::B)
+        dropLeadingBytes(1, 51);
+    return parseIdentReply(ReceiveBuffer.data());
+}
+
+void LinkSession::dropLeadingBytes(int n, int count)
+{
+    // The bytes move towards the front, so the copy is well-defined; with
+    // nothing in front there is nothing to move.
+    if (n <= 0)
+        return;
+    const int end = std::min<int>(n + count, int(ReceiveBuffer.size()));
+    std::copy(ReceiveBuffer.begin() + n, ReceiveBuffer.begin() + end, ReceiveBuffer.begin());
 }
 
 void LinkSession::publishIdentification(const IdentInfo &info)
@@ -232,7 +248,7 @@ void LinkSession::passwordBlockTaken()
             refuseBlockReply();
             return;
         }
-        std::copy(ReceiveBuffer.begin() + x, ReceiveBuffer.begin() + x + 71, ReceiveBuffer.begin());
+        dropLeadingBytes(x, 71);
         for (int i = 0; i < 16; ++i)
             PasswordBlockCopy[i] = ReceiveBuffer[4 + i];
         if (m_settings.passwordCheck && !m_settings.passwordCheck()) {
@@ -297,7 +313,7 @@ void LinkSession::afterQuiet(std::function<void()> accepted)
 
 void LinkSession::checkQuiet(const std::function<void()> &accepted)
 {
-    if (refusedNow())
+    if (actOnRefusal())
         return;  // the refusal is acted on, or the attempt waits for its time-out
     if (m_gate.quietAt(VbTimer::nowMs()) == ReplyGate::Verdict::Wait) {
         afterQuiet(accepted);  // the timer ran early
@@ -338,18 +354,13 @@ void LinkSession::dataReplyReceived(const quint8 *reply)
     }
     const int n = BlockNumber;
     const QByteArray request = readRequestFrame(sessionBase() + 64 * (n - 1), 0x40);
-    const double total = ReadBlockCount + 1;
     if (m_settings.readProgressAfterAdvance) {
         BlockNumber = n + 1;
         queueFrame(request);
-        showProgress(BlockNumber / total * 100);
-        m_report.progressLabel(m_settings.texts.readProgressBefore, BlockNumber,
-                               m_settings.texts.readProgressAfter);
+        showReadProgress(BlockNumber);
     } else {
         queueFrame(request);
-        showProgress(n / total * 100);
-        m_report.progressLabel(m_settings.texts.readProgressBefore, n,
-                               m_settings.texts.readProgressAfter);
+        showReadProgress(n);
         BlockNumber = n + 1;
     }
 }
@@ -361,9 +372,7 @@ void LinkSession::writeAckReceived()
         return;
     }
     const int n = BlockNumber;
-    showProgress(double(n) / double(WriteBlockCount) * 100);
-    m_report.progressLabel(m_settings.texts.writeProgressBefore, n + m_settings.writeLabelOffset,
-                           m_settings.texts.writeProgressAfter);
+    showWriteProgress(n);
     const QByteArray frame = writeFrame(sessionBase() + 16 * n, writeRowData(n), true);
     BlockNumber = n + 1;
     queueFrame(frame);

@@ -76,7 +76,7 @@ void LinkTimers::schedule(qint64 us, std::function<void()> fn)
         if (gen != m_generation)
             return;
         if (m_boxOpen > 0) {
-            m_afterBox = fn;  // the box holds the exchange
+            m_afterBox.push_back(fn);  // the box holds the exchange
             return;
         }
         fn();
@@ -91,8 +91,11 @@ void LinkTimers::endPause(const std::function<void()> &fn)
         onResume();
 }
 
-bool LinkTimers::hold(const std::function<void()> &showBox)
+void LinkTimers::hold(const std::function<void()> &showBox)
 {
+    // The window stays while its box is open: a close asked for meanwhile
+    // waits for the box (Windows::handleClose), so the exchange is still
+    // there when the box returns.
     const QPointer<VbTimer> timers[3] = {m_send, m_timeout, m_retry};
     bool ran[3];
     for (int i = 0; i < 3; ++i) {
@@ -100,23 +103,29 @@ bool LinkTimers::hold(const std::function<void()> &showBox)
         timerOff(timers[i]);
     }
     const quint64 gen = m_generation;
-    QPointer<QObject> owner(m_owner);
     ++m_boxOpen;
     showBox();
-    if (!owner)
-        return false;  // the window went while its box was open
     if (--m_boxOpen > 0)
-        return true;
-    std::function<void()> pending = std::move(m_afterBox);
-    m_afterBox = nullptr;
-    if (gen != m_generation)
-        return true;  // stopped, finished or started anew meanwhile
+        return;
+    if (gen != m_generation) {
+        m_afterBox.clear();  // stopped, finished or started anew meanwhile
+        return;
+    }
     for (int i = 0; i < 3; ++i)
         if (ran[i] && timers[i])
             timers[i]->setEnabled(true);
-    if (pending)
-        pending();
-    else if (onResume)
-        onResume();
-    return true;
+    if (m_afterBox.empty()) {
+        if (onResume)
+            onResume();
+        return;
+    }
+    // What came due meanwhile, in the order it came due. A step that opens
+    // another box leaves the rest to that box's end.
+    while (!m_afterBox.empty() && m_boxOpen == 0 && gen == m_generation) {
+        const std::function<void()> fn = std::move(m_afterBox.front());
+        m_afterBox.pop_front();
+        fn();
+    }
+    if (gen != m_generation)
+        m_afterBox.clear();
 }

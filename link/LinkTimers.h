@@ -7,6 +7,7 @@
 // exchange stands still: its timers are off, and a pause that ends meanwhile
 // runs once the box is closed. Ending an attempt drops its pending pauses.
 #include <QPointer>
+#include <deque>
 #include <functional>
 
 #include "link/LinkControls.h"
@@ -50,13 +51,17 @@ public:
     void endAttempt();
 
     // Shows a box (showBox runs the modal box) with the exchange standing
-    // still. False when the owner went away while the box was open.
-    bool hold(const std::function<void()> &showBox);
+    // still; what came due meanwhile runs once it is closed, in order. The
+    // owner cannot go while the box is open: a window's close asked for
+    // under a box waits until it is answered (Windows::handleClose,
+    // AfterMsgBoxes).
+    void hold(const std::function<void()> &showBox);
     bool boxOpen() const { return m_boxOpen > 0; }
 
 private:
     // Runs fn after us microseconds unless the attempt ends first; a box
-    // open then holds it until it closes.
+    // open then holds it until it closes (queued behind what came due
+    // before it under the same box).
     void schedule(qint64 us, std::function<void()> fn);
     void endPause(const std::function<void()> &fn);
 
@@ -67,5 +72,5 @@ private:
     quint64 m_generation = 0;  // a pause of an ended attempt sees another number
     bool m_pausing = false;
     int m_boxOpen = 0;
-    std::function<void()> m_afterBox;  // what came due while a box was open
+    std::deque<std::function<void()>> m_afterBox;  // what came due while a box was open
 };

@@ -17,7 +17,7 @@ void PasswordSession::StartPasswordSession()
 {
     if (transferBusy())
         return;
-    RetriesLeft = 0;
+    RetriesLeft = settings().writeRetries;
     StartWrite();
 }
 

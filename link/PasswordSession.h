@@ -17,8 +17,9 @@ public:
     // Runs the exchange of LinkProfile::password() on the window's controls.
     PasswordSession(const LinkControls &controls, QObject *parent = nullptr);
 
-    // Starts the exchange with no retry; does nothing while one runs or when
-    // the port cannot be opened (the port box has then been shown).
+    // Starts the exchange with its profile's write retries (none); does
+    // nothing while one runs or when the port cannot be opened (the port box
+    // has then been shown).
     void StartPasswordSession();
 
 protected:

@@ -26,7 +26,7 @@ public:
     // in CommPortNumber (1 when none opens); the port is closed again.
     void ProbePorts();
     // Stops whatever runs (attempt or retry pause), closes the port and
-    // starts the identification with three retries.
+    // starts the identification with its profile's read retries.
     void RestartIdentify();
 
 signals:

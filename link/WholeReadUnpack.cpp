@@ -1,7 +1,7 @@
 #include "link/WholeReadUnpack.h"
 
-#include "link/Frames.h"
 #include "link/LinkState.h"
+#include "link/ReplyRows.h"
 #include "memory/MemoryImage.h"
 
 int WholeReadDataStart(int replyRow)
@@ -11,12 +11,7 @@ int WholeReadDataStart(int replyRow)
 
 void UnpackWholeRead()
 {
-    int row = 0;
-    for (int b = WholeReadFirstReply; b <= WholeReadLastReply; ++b) {
-        const auto &reply = ReadReplyBuffer[b];
-        int p = WholeReadDataStart(b);
-        for (int k = 0; k < 4; ++k, ++row, p += 16)
-            for (int c = 0; c < 16; ++c)
-                MemoryImage[row][c] = p + c < Frame::DataReplyTaken ? reply[p + c] : qint16(255);
-    }
+    UnpackReplyRows(ReadReplyBuffer, WholeReadFirstReply, WholeReadLastReply - WholeReadFirstReply + 1,
+                    ReplyDataAt::AfterMark,
+                    [](int row, const RowBytes &data) { StoreRowBytes(MemoryImage, row, data); });
 }

@@ -12,5 +12,5 @@ inline constexpr int WholeReadImageRows = 788;   // image rows 0..787 replaced
 int WholeReadDataStart(int replyRow);
 
 // Copies the data bytes of reply rows 2..198 into image rows 0..787, 16 to a
-// row. Bytes that would lie beyond the 69 of a reply read as 255 (empty).
+// row (UnpackReplyRows).
 void UnpackWholeRead();

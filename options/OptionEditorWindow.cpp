@@ -130,7 +130,7 @@ void OptionEditorWindow::Command_def_Click()
 {
     // Refused while a transfer runs: a write would send the radio a mix of
     // the old and the factory options.
-    if (refuseWhileBusy(OptionTexts::Busy))
+    if (refuseWhileBusy(LinkText::Busy))
         return;
     if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
         return;
@@ -145,12 +145,12 @@ void OptionEditorWindow::Command_def_Click()
 
 void OptionEditorWindow::Command_open_Click()
 {
-    openFileDialog(WindowName::Form_open_chann, OptionTexts::Busy);
+    openFileDialog(WindowName::Form_open_chann, LinkText::Busy);
 }
 
 void OptionEditorWindow::Command_save_Click()
 {
-    if (refuseWhileBusy(OptionTexts::Busy))
+    if (refuseWhileBusy(LinkText::Busy))
         return;
     // What is shown is what is saved; an edit that cannot be committed now
     // stops the save.

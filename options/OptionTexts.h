@@ -39,7 +39,6 @@ inline constexpr BiText SelectCaption[4] = {
 inline const char *const Mhz = "MHZ";
 
 // Refusals while the editor's exchange runs (title PromptTitle).
-inline constexpr BiText Busy{"Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！"};
 inline constexpr BiText CloseBusy{"Read-write operating，don't close the window.,",
                                   "正在进行读写操作,请勿关窗口 ！,"};
 

@@ -2,6 +2,7 @@
 
 #include "link/EditorWindow.h"
 #include "link/LinkSession.h"
+#include "link/LinkTexts.h"
 #include "link/UnsavedTexts.h"
 #include "memory/ImageChanges.h"
 #include "platform/Language.h"
@@ -19,7 +20,6 @@ constexpr BiText LoadedText{"Succeed fold the parameter from file.", "参数从�
 constexpr BiText SaveFailedText{"Storing the parameter failed", "参数保存失败"};
 constexpr BiText LoadFailedText{"Loading the parameter from file failed; the parameters are unchanged.",
                                 "参数从文件调入失败，参数未改变 ！"};
-constexpr BiText BusyText{"Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！"};
 
 constexpr BiText TooShortText{"The file ends at line %1, before all 1025 rows were read.",
                               "文件在第 %1 行结束，不足 1025 行。"};
@@ -94,7 +94,7 @@ bool ReadImageFile(const LocalPath &folder, const LocalPath &name)
 {
     // Loading while the radio is being read or written would mix two images.
     if (LinkSession::imageExchangeRunning()) {
-        MsgBox(BusyText, MsgIcon::Exclamation, PromptTitle);
+        MsgBox(LinkText::Busy, MsgIcon::Exclamation, PromptTitle);
         return false;
     }
     // The file replaces the image: a change not saved is asked about first.

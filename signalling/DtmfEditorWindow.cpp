@@ -202,7 +202,7 @@ BiText DtmfEditorWindow::unloadBusyText() const { return DtmfTexts::UnloadBusy; 
 
 void DtmfEditorWindow::Command_def_Click()
 {
-    if (refuseWhileBusy(DtmfTexts::Busy))
+    if (refuseWhileBusy(LinkText::Busy))
         return;
     if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
         return;
@@ -212,17 +212,17 @@ void DtmfEditorWindow::Command_def_Click()
 
 void DtmfEditorWindow::Command_open_Click()
 {
-    openFileDialog(WindowName::Form_open_chann, DtmfTexts::Busy);
+    openFileDialog(WindowName::Form_open_chann, LinkText::Busy);
 }
 
 void DtmfEditorWindow::Command_save_Click()
 {
-    saveFileDialog(WindowName::Form_save_chann, DtmfTexts::Busy);
+    saveFileDialog(WindowName::Form_save_chann, LinkText::Busy);
 }
 
 void DtmfEditorWindow::Command_close_Click()
 {
-    if (refuseWhileBusy(DtmfTexts::Busy))
+    if (refuseWhileBusy(LinkText::Busy))
         return;
     closeWindow({WindowName::Form_open_menu, WindowName::Form_save_menu});
 }

@@ -4,8 +4,7 @@
 #include "platform/Language.h"
 
 namespace DtmfTexts {
-// Default, Open, Save and Close while the exchange runs (title PromptTitle).
-inline constexpr BiText Busy{"Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！"};
+// Default, Open, Save and Close while the exchange runs: LinkText::Busy.
 // Closing the window by other means while the exchange runs (title PromptTitle).
 inline constexpr BiText UnloadBusy{"Read-write operating，don't close the window.,",
                                    "正在进行读写操作,请勿关窗口 ！,"};

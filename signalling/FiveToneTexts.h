@@ -62,8 +62,7 @@ inline constexpr BiText DecodeDigits{"Decode Digit is 5 Bits.", "解码位数为
 inline constexpr BiText GroupDigits{"Group Digits only by 0 to 9 and A to F.",
                                     "码组字符只能是 0 - 9 或 A - F  ！"};
 
-// Refusal while the editor's exchange runs (title PromptTitle).
-inline constexpr BiText Busy{"Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！"};
+// Refusal while the editor's exchange runs: LinkText::Busy.
 
 // The signal file (title PromptTitleCap).
 inline constexpr BiText Loaded{"Succeed fold the Signal parameters from file.", "信令参数从文件调入成功 ！"};

@@ -243,7 +243,7 @@ void FiveToneWindow::TabStrip1_Click(int index)
 
 void FiveToneWindow::Command_def_Click()
 {
-    if (refuseWhileBusy(T::Busy))
+    if (refuseWhileBusy(LinkText::Busy))
         return;
     if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
         return;
@@ -257,17 +257,17 @@ void FiveToneWindow::Command_def_Click()
 
 void FiveToneWindow::Command_open_Click()
 {
-    openFileDialog(WindowName::Form_open_chann, T::Busy);
+    openFileDialog(WindowName::Form_open_chann, LinkText::Busy);
 }
 
 void FiveToneWindow::Command_save_Click()
 {
-    saveFileDialog(WindowName::Form_save_chann, T::Busy);
+    saveFileDialog(WindowName::Form_save_chann, LinkText::Busy);
 }
 
 void FiveToneWindow::Command_close_Click()
 {
-    if (refuseWhileBusy(T::Busy))
+    if (refuseWhileBusy(LinkText::Busy))
         return;
     if (const LinkControls &c = linkControls(); c.MSC && c.MSC->portOpen())
         c.MSC->setPortOpen(false);
@@ -295,7 +295,7 @@ void FiveToneWindow::LoadSignalFile()
 {
     // Loading while the radio is being read or written would mix two images.
     if (LinkSession::imageExchangeRunning()) {
-        busyBox(T::Busy);
+        busyBox(LinkText::Busy);
         return;
     }
     // A file of the window's own stretch, as its own read: it leaves the

@@ -300,7 +300,7 @@ bool TwoToneEditorWindow::editing() const
 
 void TwoToneEditorWindow::Command_def_Click()
 {
-    if (refuseWhileBusy(TwoToneTexts::Busy))
+    if (refuseWhileBusy(LinkText::Busy))
         return;
     if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
         return;
@@ -314,17 +314,17 @@ void TwoToneEditorWindow::Command_def_Click()
 
 void TwoToneEditorWindow::Command_open_Click()
 {
-    openFileDialog(WindowName::Form_open_chann, TwoToneTexts::Busy);
+    openFileDialog(WindowName::Form_open_chann, LinkText::Busy);
 }
 
 void TwoToneEditorWindow::Command_save_Click()
 {
-    saveFileDialog(WindowName::Form_save_chann, TwoToneTexts::Busy);
+    saveFileDialog(WindowName::Form_save_chann, LinkText::Busy);
 }
 
 void TwoToneEditorWindow::Command_close_Click()
 {
-    if (refuseWhileBusy(TwoToneTexts::Busy))
+    if (refuseWhileBusy(LinkText::Busy))
         return;
     closeWindow({WindowName::Form_open_menu, WindowName::Form_save_menu});
 }

@@ -27,6 +27,5 @@ inline constexpr BiText RangeWarning{"Frequency range 300Hz to 3000Hz",
                                      "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！"};
 inline constexpr BiText RangeWarningTitle{"Operate Prompt\"", "操作提示"};
 
-// Default, Open, Save and Close while the exchange runs (title PromptTitle).
-inline constexpr BiText Busy{"Read-write operating with transceiver .", "正在与对讲机进行读写操作 ！"};
+// Default, Open, Save and Close while the exchange runs: LinkText::Busy.
 } // namespace TwoToneTexts

@@ -1,0 +1,29 @@
+#include "link/ReplyRows.h"
+
+#include "link/Frames.h"
+
+quint8 ReplyDataByte(const StoredReply &reply, int start, int k)
+{
+    const int p = start + k;
+    if (p < 0 || p >= Frame::DataReplyTaken)
+        return 0xFF;
+    return quint8(reply[p] & 0xFF);
+}
+
+void UnpackReplyRows(const CellGrid<ReplyRows, ReplyCols> &replies, int firstReply, int blocks,
+                     ReplyDataAt at, const std::function<void(int row, const RowBytes &)> &store)
+{
+    int row = 0;
+    for (int b = firstReply; b < firstReply + blocks; ++b) {
+        if (b < 0 || b >= ReplyRows)
+            break;
+        const StoredReply &reply = replies[b];
+        const int start = at == ReplyDataAt::AfterMark ? ReplyDataStart(reply) : 5;
+        for (int k = 0; k < 4; ++k, ++row) {
+            RowBytes data;
+            for (int c = 0; c < 16; ++c)
+                data[c] = ReplyDataByte(reply, start, 16 * k + c);
+            store(row, data);
+        }
+    }
+}
