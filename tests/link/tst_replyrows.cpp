@@ -1,6 +1,6 @@
 // The one unpacking of stored read replies, which every window's read goes
-// through: where the data start for each lead, the empty byte for what a
-// reply did not bring, the fixed start of the alignment editor's replies;
+// through: the empty byte for what a reply did not bring, the fixed start of
+// the alignment editor's replies, the row of a write frame;
 // and the boxes' clockwork: everything that comes due under one box runs
 // once it closes, in order.
 #include <QtTest>
@@ -40,28 +40,18 @@ class TestReplyRows : public QObject
 {
     Q_OBJECT
 private slots:
-    void dataStart_data()
+    void lateMarkLeavesEmptyBytes()
     {
-        QTest::addColumn<QByteArray>("head");
-        QTest::addColumn<int>("start");  // where its data begin
-        QTest::newRow("Ack then X") << QByteArray("\x06X\x00\x00\x40", 5) << 5;
-        QTest::newRow("X first") << QByteArray("X\x00\x00\x40", 4) << 4;
-        QTest::newRow("no X in bytes 0-5") << QByteArray("\x01\x02\x03\x04", 4) << 4;
-        QTest::newRow("X at byte 3") << QByteArray("\x01\x02\x03X", 4) << 7;
-        QTest::newRow("X at byte 5") << QByteArray("\x01\x02\x03\x04\x05X", 6) << 9;
-    }
-    void dataStart()
-    {
-        QFETCH(QByteArray, head);
-        QFETCH(int, start);
-        const auto rows = unpack(replies(head, start), ReplyDataAt::AfterMark, 3);
+        // The whole-radio read's test walks the usual leads; here the 'X'
+        // stands at byte 3: the data start at 7, and the two bytes beyond
+        // the 69 a reply holds (the cells never received hold 0x5A) read as
+        // the empty byte.
+        const auto rows = unpack(replies(QByteArray("\x01\x02\x03X", 4), 7), ReplyDataAt::AfterMark, 3);
         QCOMPARE(rows.size(), size_t(12));
         for (int r = 0; r < 12; ++r)
             for (int c = 0; c < 16; ++c) {
                 const int k = (r % 4) * 16 + c;
-                // What lies beyond the 69 bytes of a reply was never received.
-                const int expected = start + k < 69 ? (100 + k) & 0xFF : 0xFF;
-                QCOMPARE(int(rows[r][c]), expected);
+                QCOMPARE(int(rows[r][c]), k < 62 ? (100 + k) & 0xFF : 0xFF);
             }
     }
 
