@@ -42,11 +42,12 @@ class TestControls : public QObject
 {
     Q_OBJECT
 
-    // The window's password box, when the window shown shows one.
+    // The window's password box, when the window shows one (asked of the
+    // window itself: its frame may not be on the screen yet).
     static TextBox *shownPasswordBox(QWidget *w)
     {
-        auto *box = w->findChild<TextBox *>(QStringLiteral("Text_PassWord"), Qt::FindDirectChildrenOnly);
-        return box && box->isVisible() ? box : nullptr;
+        auto *box = w->findChild<TextBox *>(QStringLiteral("Text_PassWord"));
+        return box && box->isVisibleTo(w) ? box : nullptr;
     }
 
 private slots:
