@@ -312,9 +312,7 @@ void AdjustEditorWindow::Command_def_Click()
 {
     if (refuseWhileBusy(LinkText::Busy))
         return;
-    ProgressBar1->hide();
-    ProgressBar1->setValue(0);
-    Label_tr_count->setText(QString());
+    clearProgress();
     BuildAdjustDefaults();
     CopyAdjustDefaultsToImage();
     ShowAdjustTab();
@@ -364,9 +362,7 @@ void AdjustEditorWindow::LoadAdjustFile()
     }
     ShowAdjustTab();
     MsgBox(AdjustLoadedText, MsgIcon::Exclamation, PromptTitleCap);
-    ProgressBar1->hide();
-    ProgressBar1->setValue(0);
-    Label_tr_count->setText(QString());
+    clearProgress();
 }
 
 void AdjustEditorWindow::SaveAdjustFile()

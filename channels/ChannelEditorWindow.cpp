@@ -143,9 +143,7 @@ void ChannelEditorWindow::Command_Clear_Click()
     if (!mayDiscardChanges(UnsavedText::ClearQuestion))
         return;
     m_editor->discardOpenEdit();
-    ProgressBar1->setValue(0);
-    Label_tr_count->setText(QString());
-    ProgressBar1->hide();
+    clearProgress();
     for (int r = 1; r <= ChannelCount; ++r) {
         MSF_Chann->setTextMatrix(r, ChannelGrid::ColRxFreq, QString());
         MSF_Chann->setTextMatrix(r, ChannelGrid::ColTxFreq, QString());

@@ -142,9 +142,7 @@ void FmEditorWindow::Command_Clear_Click()
     if (!mayDiscardChanges(UnsavedText::ClearFmQuestion))
         return;
     m_editor->discardOpenEdit();
-    ProgressBar1->setValue(0);
-    Label_tr_count->setText(QString());
-    ProgressBar1->hide();
+    clearProgress();
     ClearFmArea(FmPage);
     for (int r = 1; r <= FmChannelCount; ++r) {
         MSF_Chann->setTextMatrix(r, ColFrequency, QString());

@@ -82,30 +82,17 @@ EditorWindow::EditorWindow(QWidget *parent, const QString &passwordDesign) : For
 
     Command_read = addButton("Command_read");
     Command_Write = addButton("Command_Write");
-    Label_PassWord = new QLabel(this);
-    Label_PassWord->setObjectName(QStringLiteral("Label_PassWord"));
-    Text_PassWord = new TextBox(this);
-    Text_PassWord->setObjectName(QStringLiteral("Text_PassWord"));
+    const auto password = m_controls.createPasswordAndProgress(this, passwordDesign);
+    Label_PassWord = password.label;
+    Text_PassWord = password.box;
+    ProgressBar1 = m_controls.ProgressBar1;
+    Label_tr_count = m_controls.Label_tr_count;
     Text_PassWord->setPasswordChar(QLatin1Char('*'));
-    // What the radio compares takes one byte a character: refused in words.
-    Text_PassWord->setKeyFilter(PasswordRules::passwordKey);
-    // The design text is there before the exchange binds the change handler.
-    Text_PassWord->setText(passwordDesign);
     // However narrow the window, the box shows its whole password.
     Text_PassWord->ensurePolished();
     Text_PassWord->setMinimumWidth(wholePasswordWidth(Text_PassWord));
-    Label_PassWord->setBuddy(Text_PassWord);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->hide();
-    Label_tr_count = new QLabel(this);
-    Label_tr_count->setObjectName(QStringLiteral("Label_tr_count"));
 
     m_controls.createPortAndTimers(this);
-    m_controls.ProgressBar1 = ProgressBar1;
-    m_controls.Label_tr_count = Label_tr_count;
-    m_controls.Text_PassWord = Text_PassWord;
     m_controls.Command_read = Command_read;
     m_controls.Command_Write = Command_Write;
 }
@@ -177,28 +164,6 @@ void EditorWindow::layOutWithButtonRow(QWidget *content,
     keepRoomForProgress();
 }
 
-void EditorWindow::keepRoomForProgress()
-{
-    // The window is as tall as what it shows when it opens: the progress
-    // bar, hidden until an exchange starts, and the status line, empty
-    // until then, keep their room so that neither is squeezed later.
-    QSizePolicy policy = ProgressBar1->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    ProgressBar1->setSizePolicy(policy);
-    Label_tr_count->setMinimumHeight(Label_tr_count->fontMetrics().height());
-}
-
-bool EditorWindow::closeWindow(std::initializer_list<QLatin1String> alsoUnload)
-{
-    if (m_controls.MSC && m_controls.MSC->portOpen())
-        m_controls.MSC->setPortOpen(false);
-    if (!Windows::unload(objectName()))
-        return false;
-    for (QLatin1String name : alsoUnload)
-        Windows::unload(name);
-    return true;
-}
-
 void EditorWindow::openFileDialog(QLatin1String window, const BiText &busyText)
 {
     if (refuseWhileBusy(busyText))
@@ -220,9 +185,7 @@ void EditorWindow::formLoad()
     applyCaptions();
     if (m_session)
         m_session->clearForLoad();
-    ProgressBar1->setValue(0);
-    Label_tr_count->setText(QString());
-    ProgressBar1->hide();
+    clearProgress();
     // What the first show puts right is no change of the user's.
     const NotAUserChange shown;
     loadForm();
@@ -245,10 +208,7 @@ void EditorWindow::busyBox(const BiText &text)
 
 bool EditorWindow::refuseWhileBusy(const BiText &text)
 {
-    if (!transferBusy())
-        return false;
-    busyBox(text);
-    return true;
+    return m_session && m_session->refuseWhileBusy(text);
 }
 
 BiText EditorWindow::unloadBusyText() const { return LinkText::Busy; }
@@ -314,7 +274,7 @@ bool EditorWindow::event(QEvent *e)
         QMdiSubWindow *frame = Windows::frameOf(this);
         QMdiArea *area = Windows::mdiArea();
         if (frame && area && area->activeSubWindow() == frame)
-            refresh();
+            formActivate();
     }
     return Form::event(e);
 }
@@ -324,7 +284,7 @@ void EditorWindow::beforeInput()
     // The activation that a click into an inactive window brings may come
     // before or after the click; a changed image is shown before it either way.
     if (shownChanged())
-        refresh();
+        formActivate();
 }
 
 bool EditorWindow::commitOpenEditsOf(const QList<EditorWindow *> &windows)

@@ -44,7 +44,10 @@ public:
     bool queryUnload() override;
     // Stops the exchange: the port closed, a pending retry dropped.
     void formUnload() override;
-    // The redraw on activation (see refresh).
+    // The redraw on activation (see refresh): its one entry, whether the
+    // window's frame became the active one, the main window came back to the
+    // front with the frame active, or a click into the window came before
+    // its activation.
     void formActivate() override;
 
     // True while the window's read or write runs.
@@ -116,12 +119,18 @@ protected:
     void layOutWithButtonRow(QWidget *content, std::initializer_list<QPushButton *> buttons);
     // The progress bar and the status line keep their room in a layout
     // while they are hidden or empty (layOutWithButtonRow does this).
-    void keepRoomForProgress();
+    void keepRoomForProgress() { m_controls.keepRoomForProgress(); }
+    // Between exchanges: the progress bar at 0 and hidden, the status line
+    // empty (also when the window loads).
+    void clearProgress() { m_controls.clearProgress(); }
 
     // Closes the window as its Close button does: the port closed when it is
     // open, the window unloaded, then the windows `alsoUnload`. False when
     // the window refused to close.
-    bool closeWindow(std::initializer_list<QLatin1String> alsoUnload);
+    bool closeWindow(std::initializer_list<QLatin1String> alsoUnload)
+    {
+        return m_controls.closeWindow(*this, alsoUnload);
+    }
 
     // The Open and Save buttons: the file dialog `window` brought to the
     // front, refused with busyText while a transfer runs; Save first commits

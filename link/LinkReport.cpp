@@ -106,13 +106,8 @@ void LinkReport::failure(bool rowsSent)
 {
     const unsigned f = m_settings.failureReport;
     const LinkTexts &t = m_settings.texts;
-    if (f & FailHideFirst) {
-        if (m_controls.ProgressBar1) {
-            m_controls.ProgressBar1->setValue(0);
-            m_controls.ProgressBar1->setVisible(false);
-        }
-        label(QString());
-    }
+    if (f & FailHideFirst)
+        m_controls.clearProgress();
     if (f & FailBox)
         MsgBox(withRowsSent(t.failureBox, rowsSent), MsgIcon::Exclamation, t.failureTitle);
     if (f & FailBarZero && m_controls.ProgressBar1)

@@ -77,6 +77,15 @@ public:
     // True while a read or a write attempt runs (its busy flags are set):
     // what a window's transfer, file and close buttons refuse on.
     bool transferBusy() const { return WriteBusy == -1 || ReadBusy == -1; }
+    // A window's busy refusal: while transferBusy, `text` in the exchange's
+    // box (see exchangeBox) and true; false otherwise.
+    bool refuseWhileBusy(const QString &text)
+    {
+        if (!transferBusy())
+            return false;
+        exchangeBox(text, PromptTitle);
+        return true;
+    }
     // True while any window's exchange (the start-up identification
     // included) is running.
     static bool anyExchangeRunning();

@@ -135,19 +135,13 @@ void PasswordWindow::Command_Write_Click()
 
 bool PasswordWindow::busyAtExit()
 {
-    if (!m_session->transferBusy())
-        return false;
-    m_session->exchangeBox(PasswordText::CloseBusy, PromptTitle);
-    return true;
+    return m_session->refuseWhileBusy(PasswordText::CloseBusy);
 }
 
 void PasswordWindow::Command_Cancel_Click()
 {
-    if (busyAtExit())
-        return;
-    if (m_controls.MSC && m_controls.MSC->portOpen())
-        m_controls.MSC->setPortOpen(false);
-    Windows::unload(objectName());
+    if (!busyAtExit())
+        m_controls.closeWindow(*this);
 }
 
 void PasswordWindow::changed()

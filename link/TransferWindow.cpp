@@ -1,7 +1,6 @@
 #include "link/TransferWindow.h"
 
 #include "link/LinkSession.h"
-#include "link/PasswordCodec.h"
 #include "link/WholeRadioTexts.h"
 #include "memory/ImageChanges.h"
 #include "platform/CommControl.h"
@@ -30,29 +29,12 @@ TransferWindow::TransferWindow(const char *startName, const QString &passwordDes
     Command_Help = new QPushButton(this);
     Command_Help->setObjectName(QStringLiteral("Command_Help"));
 
-    Label_PassWord = new QLabel(this);
-    Label_PassWord->setObjectName(QStringLiteral("Label_PassWord"));
-    Text_PassWord = new TextBox(this);
-    Text_PassWord->setObjectName(QStringLiteral("Text_PassWord"));
-    // What the radio compares takes one byte a character: refused in words.
-    Text_PassWord->setKeyFilter(PasswordRules::passwordKey);
-    // The design text is there before the change handler is bound, so it
-    // does not count as a change.
-    Text_PassWord->setText(passwordDesign);
-    Label_PassWord->setBuddy(Text_PassWord);
-
-    Label_tr_count = new QLabel(this);
-    Label_tr_count->setObjectName(QStringLiteral("Label_tr_count"));
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setVisible(false);  // shown once a transfer starts
-
+    const auto passwordBox = m_controls.createPasswordAndProgress(this, passwordDesign);
+    Label_PassWord = passwordBox.label;
+    Text_PassWord = passwordBox.box;
+    ProgressBar1 = m_controls.ProgressBar1;
+    Label_tr_count = m_controls.Label_tr_count;
     m_controls.createPortAndTimers(this);
-    m_controls.ProgressBar1 = ProgressBar1;
-    m_controls.Label_tr_count = Label_tr_count;
-    m_controls.Text_PassWord = Text_PassWord;
 
     Timer4 = new VbTimer(this);
     Timer4->setObjectName(QStringLiteral("Timer4"));
@@ -81,13 +63,7 @@ TransferWindow::TransferWindow(const char *startName, const QString &passwordDes
     layout->addLayout(progress);
     layout->addStretch(1);
     layout->addLayout(buttons);
-    // The window is as tall as what it shows when it opens: the progress
-    // bar, hidden until a transfer starts, and the status line, empty until
-    // then, keep their room.
-    QSizePolicy policy = ProgressBar1->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    ProgressBar1->setSizePolicy(policy);
-    Label_tr_count->setMinimumHeight(Label_tr_count->fontMetrics().height());
+    m_controls.keepRoomForProgress();
 
     setCaptions({{"", captions.window},
                  {startName, captions.start},
@@ -134,19 +110,13 @@ void TransferWindow::formUnload()
 
 bool TransferWindow::busyAtExit()
 {
-    if (!m_session || !m_session->transferBusy())
-        return false;
-    m_session->exchangeBox(WholeRadioText::CancelBusy, PromptTitle);
-    return true;
+    return m_session && m_session->refuseWhileBusy(WholeRadioText::CancelBusy);
 }
 
 void TransferWindow::Command_Cancel_Click()
 {
-    if (busyAtExit())
-        return;
-    if (m_controls.MSC && m_controls.MSC->portOpen())
-        m_controls.MSC->setPortOpen(false);
-    Windows::unload(objectName());
+    if (!busyAtExit())
+        m_controls.closeWindow(*this);
 }
 
 void TransferWindow::Timer4_Timer()

@@ -134,9 +134,7 @@ void OptionEditorWindow::Command_def_Click()
         return;
     if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
         return;
-    ProgressBar1->hide();
-    ProgressBar1->setValue(0);
-    Label_tr_count->setText(QString());
+    clearProgress();
     ChannelCount = 200;
     discardOpenEdit();
     BuildOptionDefaults();

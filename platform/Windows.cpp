@@ -224,11 +224,7 @@ void setMdiArea(QMdiArea *a)
     if (a)
         a->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     if (a)
-        QObject::connect(a, &QMdiArea::subWindowActivated, a, [](QMdiSubWindow *sub) {
-            if (sub)
-                if (auto *b = dynamic_cast<FormBehaviour *>(windowIn(sub)))
-                    b->formActivate();
-        });
+        QObject::connect(a, &QMdiArea::subWindowActivated, a, &activated);
 }
 
 QMdiArea *mdiArea() { return mdi; }
@@ -241,6 +237,12 @@ QMdiSubWindow *frameOf(QWidget *child)
     if (!view || view->widget() != child)
         return nullptr;
     return qobject_cast<QMdiSubWindow *>(view->parentWidget());
+}
+
+void activated(QMdiSubWindow *frame)
+{
+    if (auto *b = dynamic_cast<FormBehaviour *>(windowIn(frame)))
+        b->formActivate();
 }
 
 QWidget *windowIn(QMdiSubWindow *frame)

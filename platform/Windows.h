@@ -44,6 +44,10 @@ void setMdiArea(QMdiArea *area);
 QMdiArea *mdiArea();
 QMdiSubWindow *frameOf(QWidget *child);  // nullptr for top-level windows
 QWidget *windowIn(QMdiSubWindow *frame);  // the window a frame holds
+// The window `frame` holds has become the active one: its formActivate.
+// Nothing for no frame. The main window calls it too when it comes back to
+// the front with the frame active.
+void activated(QMdiSubWindow *frame);
 // The focus back to the control of `window` that last had it, else to its
 // first control that takes the focus; nothing when it is in the window.
 void giveFocusBack(QWidget *window);

@@ -186,9 +186,7 @@ void MainWindow::changeEvent(QEvent *event)
 {
     // Focus coming back from a top-level window activates the editor in front.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        if (QMdiSubWindow *sub = m_mdi->activeSubWindow())
-            if (auto *b = dynamic_cast<FormBehaviour *>(Windows::windowIn(sub)))
-                b->formActivate();
+        Windows::activated(m_mdi->activeSubWindow());
     QMainWindow::changeEvent(event);
 }
 

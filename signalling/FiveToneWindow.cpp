@@ -247,9 +247,7 @@ void FiveToneWindow::Command_def_Click()
         return;
     if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
         return;
-    ProgressBar1->hide();
-    ProgressBar1->setValue(0);
-    Label_tr_count->setText(QString());
+    clearProgress();
     discardOpenEdit();
     BuildFiveToneDefaults();
     ShowFiveTone();
@@ -269,12 +267,7 @@ void FiveToneWindow::Command_close_Click()
 {
     if (refuseWhileBusy(LinkText::Busy))
         return;
-    if (const LinkControls &c = linkControls(); c.MSC && c.MSC->portOpen())
-        c.MSC->setPortOpen(false);
-    if (!Windows::unload(objectName()))
-        return;
-    Windows::unload(WindowName::Form_open_menu);
-    Windows::unload(WindowName::Form_save_menu);
+    closeWindow({WindowName::Form_open_menu, WindowName::Form_save_menu});
 }
 
 // ---------------------------------------------------------------- signal file
@@ -310,9 +303,7 @@ void FiveToneWindow::LoadSignalFile()
     discardOpenEdit();
     ShowFiveTone();
     MsgBox(T::Loaded, MsgIcon::Exclamation, PromptTitleCap);
-    ProgressBar1->hide();
-    ProgressBar1->setValue(0);
-    Label_tr_count->setText(QString());
+    clearProgress();
 }
 
 void FiveToneWindow::SaveSignalFile()

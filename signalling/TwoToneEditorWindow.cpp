@@ -304,9 +304,7 @@ void TwoToneEditorWindow::Command_def_Click()
         return;
     if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
         return;
-    ProgressBar1->hide();
-    ProgressBar1->setValue(0);
-    Label_tr_count->setText(QString());
+    clearProgress();
     discardOpenEdit();
     BuildTwoToneDefaults();
     ShowTwoTone();
