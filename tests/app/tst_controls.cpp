@@ -42,11 +42,11 @@ class TestControls : public QObject
 {
     Q_OBJECT
 
-    // The window's password box, when the window shows one (asked of the
+    // The window's own password box, when the window shows one (asked of the
     // window itself: its frame may not be on the screen yet).
     static TextBox *shownPasswordBox(QWidget *w)
     {
-        auto *box = w->findChild<TextBox *>(QStringLiteral("Text_PassWord"));
+        auto *box = w->findChild<TextBox *>(QStringLiteral("Text_PassWord"), Qt::FindDirectChildrenOnly);
         return box && box->isVisibleTo(w) ? box : nullptr;
     }
 
@@ -189,8 +189,9 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         // Every window of the table that shows one, looked for as below.
+        // The main window holds the others and is kept loaded for them.
         for (QLatin1String name : WindowName::All) {
-            if (!Windows::defined(name))
+            if (!Windows::defined(name) || name == WindowName::MDImain)
                 continue;
             const QString window(name);
             Windows::unload(window);
@@ -206,6 +207,10 @@ private slots:
         QWidget *w = Windows::show(window);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w->window()));
+        // The rows were found with windows shown and unloaded: the window
+        // the person works in is brought forward, as a click on it does.
+        w->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->window()));
         TextBox *box = shownPasswordBox(w);
         QVERIFY(box);
         const QString before = box->text();
