@@ -330,9 +330,7 @@ void AdjustEditorWindow::Command_save_Click()
 
 void AdjustEditorWindow::Command_close_Click()
 {
-    if (refuseWhileBusy(AdjustCloseBusyText))
-        return;
-    closeWindow({WindowName::Form_open_menu, WindowName::Form_save_menu});
+    closeWindow(AdjustCloseBusyText, {WindowName::Form_open_menu, WindowName::Form_save_menu});
 }
 
 // ---------------------------------------------------------------- the ".adj" file

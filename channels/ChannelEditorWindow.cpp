@@ -128,9 +128,7 @@ void ChannelEditorWindow::Command_def_Click()
 {
     // Refused while a transfer runs: a write would send the radio a mix of
     // the old and the factory table.
-    if (refuseWhileBusy(LinkText::Busy))
-        return;
-    if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
+    if (!mayReplaceShown(LinkText::Busy, UnsavedText::DefaultQuestion))
         return;
     BuildChannelDefaults();
     ShowChannels();
@@ -138,9 +136,7 @@ void ChannelEditorWindow::Command_def_Click()
 
 void ChannelEditorWindow::Command_Clear_Click()
 {
-    if (refuseWhileBusy(ChannelTexts::ClearBusy))
-        return;
-    if (!mayDiscardChanges(UnsavedText::ClearQuestion))
+    if (!mayReplaceShown(ChannelTexts::ClearBusy, UnsavedText::ClearQuestion))
         return;
     m_editor->discardOpenEdit();
     clearProgress();
@@ -164,7 +160,5 @@ void ChannelEditorWindow::Command_save_Click()
 
 void ChannelEditorWindow::Command_close_Click()
 {
-    if (refuseWhileBusy(ChannelTexts::CloseBusy))
-        return;
-    closeWindow({WindowName::Form_open_chann, WindowName::Form_save_chann});
+    closeWindow(ChannelTexts::CloseBusy, {WindowName::Form_open_chann, WindowName::Form_save_chann});
 }

@@ -137,9 +137,7 @@ void FmEditorWindow::Command_def_Click()
 
 void FmEditorWindow::Command_Clear_Click()
 {
-    if (refuseWhileBusy(FmTexts::ClearBusy))
-        return;
-    if (!mayDiscardChanges(UnsavedText::ClearFmQuestion))
+    if (!mayReplaceShown(FmTexts::ClearBusy, UnsavedText::ClearFmQuestion))
         return;
     m_editor->discardOpenEdit();
     clearProgress();
@@ -171,7 +169,5 @@ void FmEditorWindow::Command_save_Click()
 
 void FmEditorWindow::Command_close_Click()
 {
-    if (refuseWhileBusy(FmTexts::CloseBusy))
-        return;
-    closeWindow({WindowName::Form_open_chann, WindowName::Form_save_chann});
+    closeWindow(FmTexts::CloseBusy, {WindowName::Form_open_chann, WindowName::Form_save_chann});
 }

@@ -124,12 +124,20 @@ protected:
     // empty (also when the window loads).
     void clearProgress() { m_controls.clearProgress(); }
 
-    // Closes the window as its Close button does: the port closed when it is
-    // open, the window unloaded, then the windows `alsoUnload`. False when
-    // the window refused to close.
-    bool closeWindow(std::initializer_list<QLatin1String> alsoUnload)
+    // A button that replaces what the window shows (Default, Clear): refused
+    // with busyText while a transfer runs; then, before an unsaved change
+    // is lost, `question` asked (mayDiscardChanges). True: go on.
+    bool mayReplaceShown(const BiText &busyText, const BiText &question)
     {
-        return m_controls.closeWindow(*this, alsoUnload);
+        return !refuseWhileBusy(busyText) && mayDiscardChanges(question);
+    }
+    // Closes the window as its Close button does: refused with busyText
+    // while a transfer runs; else the port closed when it is open, the
+    // window unloaded, then the windows `alsoUnload`. False when the window
+    // refused to close.
+    bool closeWindow(const BiText &busyText, std::initializer_list<QLatin1String> alsoUnload)
+    {
+        return !refuseWhileBusy(busyText) && m_controls.closeWindow(*this, alsoUnload);
     }
 
     // The Open and Save buttons: the file dialog `window` brought to the

@@ -130,9 +130,7 @@ void OptionEditorWindow::Command_def_Click()
 {
     // Refused while a transfer runs: a write would send the radio a mix of
     // the old and the factory options.
-    if (refuseWhileBusy(LinkText::Busy))
-        return;
-    if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
+    if (!mayReplaceShown(LinkText::Busy, UnsavedText::DefaultQuestion))
         return;
     clearProgress();
     ChannelCount = 200;
@@ -159,7 +157,5 @@ void OptionEditorWindow::Command_save_Click()
 
 void OptionEditorWindow::Command_close_Click()
 {
-    if (refuseWhileBusy(OptionTexts::CloseBusy))
-        return;
-    closeWindow({WindowName::Form_open_menu, WindowName::Form_save_menu});
+    closeWindow(OptionTexts::CloseBusy, {WindowName::Form_open_menu, WindowName::Form_save_menu});
 }

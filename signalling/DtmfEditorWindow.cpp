@@ -202,9 +202,7 @@ BiText DtmfEditorWindow::unloadBusyText() const { return DtmfTexts::UnloadBusy; 
 
 void DtmfEditorWindow::Command_def_Click()
 {
-    if (refuseWhileBusy(LinkText::Busy))
-        return;
-    if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
+    if (!mayReplaceShown(LinkText::Busy, UnsavedText::DefaultQuestion))
         return;
     BuildDtmfDefaults();
     ShowDtmf();
@@ -222,7 +220,5 @@ void DtmfEditorWindow::Command_save_Click()
 
 void DtmfEditorWindow::Command_close_Click()
 {
-    if (refuseWhileBusy(LinkText::Busy))
-        return;
-    closeWindow({WindowName::Form_open_menu, WindowName::Form_save_menu});
+    closeWindow(LinkText::Busy, {WindowName::Form_open_menu, WindowName::Form_save_menu});
 }

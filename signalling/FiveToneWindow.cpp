@@ -243,9 +243,7 @@ void FiveToneWindow::TabStrip1_Click(int index)
 
 void FiveToneWindow::Command_def_Click()
 {
-    if (refuseWhileBusy(LinkText::Busy))
-        return;
-    if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
+    if (!mayReplaceShown(LinkText::Busy, UnsavedText::DefaultQuestion))
         return;
     clearProgress();
     discardOpenEdit();
@@ -265,9 +263,7 @@ void FiveToneWindow::Command_save_Click()
 
 void FiveToneWindow::Command_close_Click()
 {
-    if (refuseWhileBusy(LinkText::Busy))
-        return;
-    closeWindow({WindowName::Form_open_menu, WindowName::Form_save_menu});
+    closeWindow(LinkText::Busy, {WindowName::Form_open_menu, WindowName::Form_save_menu});
 }
 
 // ---------------------------------------------------------------- signal file

@@ -300,9 +300,7 @@ bool TwoToneEditorWindow::editing() const
 
 void TwoToneEditorWindow::Command_def_Click()
 {
-    if (refuseWhileBusy(LinkText::Busy))
-        return;
-    if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
+    if (!mayReplaceShown(LinkText::Busy, UnsavedText::DefaultQuestion))
         return;
     clearProgress();
     discardOpenEdit();
@@ -322,7 +320,5 @@ void TwoToneEditorWindow::Command_save_Click()
 
 void TwoToneEditorWindow::Command_close_Click()
 {
-    if (refuseWhileBusy(LinkText::Busy))
-        return;
-    closeWindow({WindowName::Form_open_menu, WindowName::Form_save_menu});
+    closeWindow(LinkText::Busy, {WindowName::Form_open_menu, WindowName::Form_save_menu});
 }
