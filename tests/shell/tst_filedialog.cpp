@@ -691,9 +691,9 @@ private slots:
     {
         touch(m_start + "/broken.dat", " 0  0  0  1  2 \r\n");
         MemoryImage[3][3] = 33;
+        ImageChanges::clear();  // the image as loaded: the Open asks nothing
         FileDialog *d = open(FileDialogRole::OpenImage);
         control<QLineEdit>(d, "Text1")->setText("broken.dat");
-        ImageChanges::clear();  // the image as loaded: the Open asks nothing
         QVERIFY(clickOk(d));
         QVERIFY(Windows::isLoaded("Form_open_chann"));
         QCOMPARE(MemoryImage[3][3], qint16(33));

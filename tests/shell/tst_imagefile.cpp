@@ -128,9 +128,9 @@ private slots:
         fillPattern(MemoryImage, 100);
         for (int r = 0; r < ImageRows; ++r)
             MemoryImage[r][16] = 7;
+        ImageChanges::clear();  // the image as loaded: the Open asks nothing
         MsgBoxRecorder::clear();
         QVERIFY(ReadImageFile(m_dir.path(), "trip.dat"));
-        ImageChanges::clear();  // the image as loaded: the Open asks nothing
         for (int r = 0; r < ImageRows; ++r) {
             for (int c = 0; c < 16; ++c)
                 QCOMPARE(MemoryImage[r][c], saved[r][c]);
@@ -239,9 +239,9 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("bad.dat")).constData(), 0600), 0);
 
         fillPattern(MemoryImage, 77);
+        ImageChanges::clear();  // the image as loaded: the Open asks nothing
         const ImageGrid before = MemoryImage;
         AdjustFileRequestOpen = -1;
-        ImageChanges::clear();  // the image as loaded: the Open asks nothing
         QVERIFY(!ReadImageFile(dir.path(), "bad.dat"));
         QVERIFY(MemoryImage == before);
         QCOMPARE(FilePath.shown(), dir.path() + "/bad.dat");
@@ -362,9 +362,9 @@ private slots:
         fillPattern(MemoryImage, 4);
         QVERIFY(WriteImageFile(m_dir.path(), "busy.dat"));
         fillPattern(MemoryImage, 8);
+        ImageChanges::clear();  // the image as loaded: the Open asks nothing
         const ImageGrid before = MemoryImage;
         resetFileState();
-        ImageChanges::clear();  // the image as loaded: the Open asks nothing
         AdjustFileRequestOpen = -1;
         MsgBoxRecorder::clear();
         {
@@ -386,9 +386,9 @@ private slots:
         // The start-up identification touches no image byte: a file opened
         // while it is still trying to reach the radio is loaded.
         fillPattern(MemoryImage, 8);
+        ImageChanges::clear();  // the image as loaded: the Open asks nothing
         MsgBoxRecorder::clear();
         {
-        ImageChanges::clear();  // the image as loaded: the Open asks nothing
             LinkSettings startup;
             startup.givesWay = true;
             LinkSession session(LinkControls{}, startup);
