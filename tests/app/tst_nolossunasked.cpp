@@ -100,17 +100,6 @@ class TestNoLossUnasked : public QObject
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(rxOf(channel), TypedRx);
     }
-    void chooseExit(const QString &how)
-    {
-        if (how == "File > Exit")
-            QVERIFY(chooseMenuEntry(main, main->menuEntry(QStringLiteral("File")), QStringLiteral("File_exit")));
-        else if (how == "menu bar Exit")
-            QVERIFY(chooseMenuEntry(main, main->menuEntry(QStringLiteral("Menu_Exit"))));
-        else if (how == "toolbar Exit")
-            QVERIFY(clickWhereSeen(program.toolbarButton(QStringLiteral("exit"))));
-        else
-            main->close();  // the window manager's close box
-    }
     // The whole-radio write window opened from the Program menu, Write clicked.
     WriteWindow *startWholeWrite()
     {
@@ -167,7 +156,7 @@ private slots:
         QVERIFY(runUntil([w] { return w->session()->BlockNumber > 300; }));
         MsgBoxRecorder::clear();
 
-        chooseExit(how);
+        QVERIFY(program.chooseExit(how));
         QCOMPARE(boxes(), QStringList{TransferCloseBusy.text()});
         QVERIFY(programRuns());
         QVERIFY(Windows::isLoaded(QStringLiteral("Form_Comm_Write")));
@@ -179,7 +168,7 @@ private slots:
         QCOMPARE(radio->bytes(0, WholeWriteRows * 16), imageBytes(0, WholeWriteRows));
         QVERIFY(!ImageChanges::marked());
         MsgBoxRecorder::clear();
-        chooseExit(how);
+        QVERIFY(program.chooseExit(how));
         QVERIFY(questions().isEmpty());
         QTRY_VERIFY(!programRuns());
     }
@@ -215,7 +204,7 @@ private slots:
         }
         QVERIFY(runUntil([session] { return session->DataPhase == -1; }));
         MsgBoxRecorder::clear();
-        chooseExit(how);
+        QVERIFY(program.chooseExit(how));
         QCOMPARE(boxes(), QStringList{refusal});
         QVERIFY(programRuns());
         QVERIFY(session->transferBusy());
@@ -228,7 +217,7 @@ private slots:
     {
         StartMainIdentify();
         QVERIFY(runUntil([] { return LinkSession::anyExchangeRunning(); }, 1000));
-        chooseExit(QStringLiteral("toolbar Exit"));
+        QVERIFY(program.chooseExit(QStringLiteral("toolbar Exit")));
         QVERIFY(boxes().isEmpty());
         QTRY_VERIFY(!programRuns());
     }
@@ -259,7 +248,7 @@ private slots:
         QCOMPARE(ImageChanges::marked(), alreadySent);
 
         MsgBoxRecorder::clear();
-        chooseExit(QStringLiteral("toolbar Exit"));
+        QVERIFY(program.chooseExit(QStringLiteral("toolbar Exit")));
         QCOMPARE(questions(), alreadySent ? QStringList{UnsavedText::ExitQuestion.english()} : QStringList{});
         QCOMPARE(programRuns(), alreadySent);
     }

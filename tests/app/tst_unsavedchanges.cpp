@@ -85,18 +85,6 @@ class TestUnsavedChanges : public QObject
         QVERIFY(clickGridCellWhereSeen(editor->MSF_Chann, 13, ChannelGrid::ColRxFreq));
         QCOMPARE(rx10(), KeptRx);
     }
-    // Exit chosen the way `how` names, where a person sees it.
-    void chooseExit(const QString &how)
-    {
-        if (how == "File > Exit")
-            QVERIFY(chooseMenuEntry(main, main->menuEntry(QStringLiteral("File")), QStringLiteral("File_exit")));
-        else if (how == "menu bar Exit")
-            QVERIFY(chooseMenuEntry(main, main->menuEntry(QStringLiteral("Menu_Exit"))));
-        else if (how == "toolbar Exit")
-            QVERIFY(clickWhereSeen(program.toolbarButton(QStringLiteral("exit"))));
-        else
-            main->close();  // the window manager's close box
-    }
     bool programRuns() const { return Windows::isLoaded(QStringLiteral("MDImain")); }
     void saveAs(const QString &name) { QVERIFY(WholeProgram::saveInOpenWindow(dir.path(), name)); }
 
@@ -140,7 +128,7 @@ private slots:
         if (language)
             main->Language_chn_Click();
         editChannel10();
-        chooseExit(how);
+        QVERIFY(program.chooseExit(how));
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].text, UnsavedText::ExitQuestion.text());
         QCOMPARE(asked[0].buttons, MsgButtons::YesNoCancel);
@@ -150,7 +138,7 @@ private slots:
         QVERIFY(!Windows::isLoaded(QStringLiteral("Form_save_chann")));
 
         answer = MsgResult::No;
-        chooseExit(how);
+        QVERIFY(program.chooseExit(how));
         QCOMPARE(asked.size(), 2);
         QVERIFY(!programRuns());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("kept.dat"))));
@@ -169,7 +157,7 @@ private slots:
         QFETCH(QString, how);
         typeFrequency();
         QVERIFY(!ImageChanges::marked());
-        chooseExit(how);
+        QVERIFY(program.chooseExit(how));
         QCOMPARE(asked.size(), 1);
         QVERIFY(programRuns());
         QVERIFY(Windows::isLoaded(QStringLiteral("frm_chann")));
@@ -196,7 +184,7 @@ private slots:
         QFile::remove(dir.filePath(QStringLiteral("kept.dat")));  // a save asks nothing
         editChannel10();
         answer = MsgResult::Yes;
-        chooseExit(how);
+        QVERIFY(program.chooseExit(how));
         QCOMPARE(asked.size(), 1);
         QVERIFY(programRuns());
         auto *d = Windows::get<FileDialog>(QStringLiteral("Form_save_chann"));
@@ -259,7 +247,7 @@ private slots:
         write->Command_Write->click();
         QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 900000));
         QVERIFY(!ImageChanges::marked());
-        chooseExit(QStringLiteral("toolbar Exit"));
+        QVERIFY(program.chooseExit(QStringLiteral("toolbar Exit")));
         QVERIFY(asked.isEmpty());
         QVERIFY(!programRuns());
     }

@@ -17,6 +17,7 @@
 #include "shell/MainWindow.h"
 #include "support/ClickWhereSeen.h"
 #include "support/FakeCommControl.h"
+#include "support/MenuClick.h"
 #include "support/ProgramState.h"
 #include "support/SimRadio.h"
 
@@ -57,6 +58,20 @@ struct WholeProgram
             if (a->data().toString() == key)
                 return bar->widgetForAction(a);
         return nullptr;
+    }
+
+    // Exit chosen the way `how` names, where a person sees it: "File > Exit",
+    // "menu bar Exit", "toolbar Exit", else the window manager's close box.
+    [[nodiscard]] bool chooseExit(const QString &how) const
+    {
+        if (how == "File > Exit")
+            return chooseMenuEntry(main, main->menuEntry(QStringLiteral("File")), QStringLiteral("File_exit"));
+        if (how == "menu bar Exit")
+            return chooseMenuEntry(main, main->menuEntry(QStringLiteral("Menu_Exit")));
+        if (how == "toolbar Exit")
+            return clickWhereSeen(toolbarButton(QStringLiteral("exit")));
+        main->close();
+        return true;
     }
 
     // In the open ".dat" save window: `name` typed in `folder` and Save
