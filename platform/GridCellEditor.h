@@ -24,6 +24,7 @@
 // - Escape abandons the open edit, shown or hidden: the editor closes, the
 //   cell and the image keep what they held, nothing is committed.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "platform/GridCellRules.h"
@@ -130,5 +131,5 @@ private:
     bool m_leaving = false;
     int m_busy = 0;
     int m_pressesSinceOpen = 0;  // mouse presses into the editor since it opened
-    TypingNote *m_note = nullptr;  // a commit's note under its cell
+    QPointer<TypingNote> m_note;  // a commit's note under its cell
 };

@@ -1,6 +1,8 @@
 #pragma once
 // A one-line text box for the editors: a key filter that every typed key,
-// pasted text and dropped text passes through, an Enter event, and got-focus /
+// pasted text (Ctrl+V, Shift+Insert, the context menu, the middle button's
+// paste of the X primary selection) and dropped text passes through, an
+// Enter event, and got-focus /
 // lost-focus events that fire once per real move of the focus inside the
 // program's windows (a message box taking the focus for a moment is not one).
 // A character the box cannot hold is refused in words: a typed key is
@@ -8,10 +10,13 @@
 // keys typed behind it land in the box); a paste, a drop or an input-method
 // commit is refused whole with a message box. See KeyRefused.
 #include <QLineEdit>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
 #include "platform/Language.h"
+
+class TypingNote;
 
 class TextBox : public QLineEdit
 {
@@ -42,6 +47,9 @@ public:
     // to use instead (the same code to let it pass), 0 to discard it, or
     // KeyRefused. Keys without text (cursor keys, Home, Delete, Tab) and
     // shortcuts never reach the filter: Ctrl+V is a paste, not the letter v.
+    // A full-width digit, point or minus (AsciiNumberForm: what an East
+    // Asian input method types) is offered as its ASCII form first, and goes
+    // in so where the filter takes that; else it is judged as itself.
     using KeyFilter = std::function<int(int key)>;
 
     explicit TextBox(QWidget *parent = nullptr);
@@ -70,7 +78,8 @@ public:
     void setPasswordChar(QChar ch);
 
     // Inserts text at the cursor through the filter, like a paste (a refused
-    // character refuses it whole, with the box's words).
+    // character refuses it whole, with the box's words). A paste is one
+    // line: its line breaks go before the filter sees it.
     void pasteText(const QString &text);
 
 signals:
@@ -92,6 +101,12 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // The middle button's release pastes the X primary selection, where the
+    // system has one and the box is not read-only: pasteSelection.
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    // The middle button's paste of `selection`: at the caret the press put,
+    // nothing selected, then judged as pasteText judges Ctrl+V.
+    void pasteSelection(const QString &selection);
 
 private:
     int applyFilter(int key) const { return m_filter ? m_filter(key) : key; }
@@ -115,6 +130,6 @@ private:
     int m_capacity = -1;
     std::optional<BiText> m_capacityWords;
     Longer m_longer = Longer::RefusedWhole;
-    class TypingNote *m_note = nullptr;
+    QPointer<TypingNote> m_note;  // lives in the box's window
     bool m_inLostFocus = false;
 };

@@ -8,13 +8,15 @@
 #include <QTimer>
 #include <algorithm>
 
+// A window of its own (a tool tip) would take the press meant for what lies
+// under it: a window system hands a press to the top window at the point,
+// whatever flags ask it to pass input on. Drawn inside the box's window and
+// transparent for the mouse, the note is skipped when the window looks for
+// the control under a press.
 TypingNote::TypingNote(QWidget *box)
-    : QLabel(box, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput
-                      | Qt::WindowDoesNotAcceptFocus),
-      m_box(box), m_timer(new QTimer(this))
+    : QLabel(box->window()), m_box(box), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("TypingNote"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setForegroundRole(QPalette::ToolTipText);
@@ -23,11 +25,18 @@ TypingNote::TypingNote(QWidget *box)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setMargin(2);
     setWordWrap(false);
+    hide();
     m_timer->setSingleShot(true);
     m_timer->setInterval(ShownMs);
     connect(m_timer, &QTimer::timeout, this, &TypingNote::takeDown);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { focusMoved(now); });
+    // The note lives in the window, not in the box: it goes with its box.
+    connect(box, &QObject::destroyed, this, [this] {
+        m_up = false;
+        deleteLater();
+        hide();
+    });
 }
 
 TypingNote::~TypingNote()
@@ -36,9 +45,31 @@ TypingNote::~TypingNote()
         QCoreApplication::instance()->removeEventFilter(this);
 }
 
+TypingNote *TypingNote::of(const QWidget *box)
+{
+    if (!box)
+        return nullptr;
+    const auto notes = box->window()->findChildren<TypingNote *>(QStringLiteral("TypingNote"),
+                                                                 Qt::FindDirectChildrenOnly);
+    for (TypingNote *note : notes)
+        if (note->box() == box)
+            return note;
+    return nullptr;
+}
+
+QRect TypingNote::globalGeometry() const
+{
+    return QRect(mapToGlobal(QPoint(0, 0)), size());
+}
+
 void TypingNote::say(const QString &words, const QRect &under)
 {
+    if (!m_box)
+        return;
     m_under = under.isEmpty() ? m_box->rect() : under;
+    // The box may have moved to another window since (a frame rebuilt).
+    if (parentWidget() != m_box->window())
+        setParent(m_box->window());
     if (!m_up) {
         m_boxDescription = m_box->accessibleDescription();
         qApp->installEventFilter(this);
@@ -58,11 +89,17 @@ void TypingNote::say(const QString &words, const QRect &under)
 
 void TypingNote::place()
 {
-    const QRect boxOnScreen(m_box->mapToGlobal(m_under.topLeft()), m_under.size());
-    QScreen *screen = QGuiApplication::screenAt(boxOnScreen.center());
+    QWidget *window = parentWidget();
+    const QRect boxInWindow(m_box->mapTo(window, m_under.topLeft()), m_under.size());
+    // The room: the window, as far as it lies on the screen.
+    QScreen *screen = QGuiApplication::screenAt(m_box->mapToGlobal(m_under.center()));
     if (!screen)
         screen = m_box->screen();
-    const QRect room = screen->availableGeometry();
+    const QRect available = screen->availableGeometry();
+    QRect room = window->rect().intersected(
+        QRect(window->mapFromGlobal(available.topLeft()), available.size()));
+    if (room.isEmpty())
+        room = window->rect();
     // One line while it fits a sensible width, else wrapped to that width.
     const int wrapWidth = std::min(room.width(), std::max(m_under.width(),
                                                           fontMetrics().averageCharWidth() * WrapChars));
@@ -74,11 +111,11 @@ void TypingNote::place()
         setWordWrap(true);
         resize(wrapWidth, std::min(heightForWidth(wrapWidth), room.height()));
     }
-    QPoint at(boxOnScreen.left(), boxOnScreen.bottom() + 1);
+    QPoint at(boxInWindow.left(), boxInWindow.bottom() + 1);
     if (at.y() + height() > room.bottom() + 1)
-        at.setY(boxOnScreen.top() - height());  // no room below: over the box
-    at.setX(std::clamp(at.x(), room.left(), room.right() + 1 - width()));
-    at.setY(std::clamp(at.y(), room.top(), room.bottom() + 1 - height()));
+        at.setY(boxInWindow.top() - height());  // no room below: over the box
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
     move(at);
 }
 
@@ -90,7 +127,8 @@ void TypingNote::takeDown()
         return;
     m_up = false;
     qApp->removeEventFilter(this);
-    m_box->setAccessibleDescription(m_boxDescription);
+    if (m_box)
+        m_box->setAccessibleDescription(m_boxDescription);
 }
 
 void TypingNote::focusMoved(QWidget *now)
@@ -99,7 +137,7 @@ void TypingNote::focusMoved(QWidget *now)
     // has the focus while its list has it.
     if (!m_up)
         return;
-    bool kept = now && m_box->hasFocus();
+    bool kept = now && m_box && m_box->hasFocus();
     for (const QPointer<QWidget> &w : std::as_const(m_keepers))
         kept = kept || (now && w && (w->hasFocus() || w->isAncestorOf(now)));
     if (!kept)

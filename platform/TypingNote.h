@@ -1,10 +1,12 @@
 #pragma once
 // The note a text box shows under itself when it drops a typed key it cannot
-// hold: a tool-tip-like label that never takes the focus nor a click, so the
-// keys typed behind the dropped one land in the box and a click meant for
-// the control under the note reaches it. It says which characters the box
-// takes, in the language in use, is read by a screen reader (the box's
-// description and an alert while it is up), lies wholly on the box's screen
+// hold: a label drawn inside the box's window, over its controls, that never
+// takes the focus nor a click (a press on it reaches the control it covers,
+// as the window finds that control under the press), so the keys typed
+// behind the dropped one land in the box and a click meant for the control
+// under the note reaches it. It says which characters the box takes, in the
+// language in use, is read by a screen reader (the box's description and an
+// alert while it is up), lies wholly inside its window and on the screen
 // (its words wrapped when they are long) and goes after a few seconds, at
 // any mouse press in the program, when the focus leaves the box, and when
 // the box is hidden.
@@ -17,9 +19,13 @@ class TypingNote : public QLabel
 {
     Q_OBJECT
 public:
-    // The note of `box`: a window of its own, owned by the box.
+    // The note of `box`: a child of the box's window, gone with the box.
     explicit TypingNote(QWidget *box);
     ~TypingNote() override;
+
+    // The note that stands for `box`, nullptr when it has none.
+    static TypingNote *of(const QWidget *box);
+    QWidget *box() const { return m_box; }
 
     // Shows `words` under the box (again, for a new refusal); `under`, in
     // the box's coordinates, is the part of the box it stands under (a
@@ -30,6 +36,8 @@ public:
     void keepWhileFocusIn(QWidget *w) { m_keepers.push_back(w); }
     // Takes the note down and gives the box its own description back.
     void takeDown();
+    // Where the note stands on the screen.
+    QRect globalGeometry() const;
 
     static constexpr int ShownMs = 5000;
     // The note's words wrap at about this many average characters.
@@ -42,11 +50,12 @@ protected:
 
 private:
     // Sizes the note for its words and places it under the box (over it
-    // when there is no room below), inside the screen's available area.
+    // when there is no room below), inside its window and the screen's
+    // available area.
     void place();
     void focusMoved(QWidget *now);
 
-    QWidget *m_box;
+    QPointer<QWidget> m_box;
     QRect m_under;
     QList<QPointer<QWidget>> m_keepers;
     QTimer *m_timer;

@@ -275,11 +275,11 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), w->Text_Edit);
         typeKeys(QApplication::focusWidget(), QStringLiteral("ab-c"));
         QVERIFY(!w->Text_Edit->typingNote().isEmpty());
-        const auto *note = w->Text_Edit->findChild<QWidget *>(QStringLiteral("TypingNote"));
+        const TypingNote *note = TypingNote::of(w->Text_Edit);
         QVERIFY(note && note->isVisible());
-        QVERIFY(w->Text_Edit->screen()->availableGeometry().contains(note->geometry()));
+        QVERIFY(w->Text_Edit->screen()->availableGeometry().contains(note->globalGeometry()));
         const QRect next = w->MSF_Chann->visualRect(w->MSF_Chann->model()->index(1, ColName - 1));
-        QVERIFY(note->geometry().contains(w->MSF_Chann->viewport()->mapToGlobal(next.center())));
+        QVERIFY(note->globalGeometry().contains(w->MSF_Chann->viewport()->mapToGlobal(next.center())));
         QVERIFY(clickGridCellWhereSeen(w->MSF_Chann, 2, ColName));
         QCOMPARE(w->Text_Edit->typingNote(), QString());
         QTRY_COMPARE(QApplication::focusWidget(), w->Text_Edit);

@@ -374,7 +374,7 @@ void TstTextBox::typedRefusedKeyKeepsTheKeysBehindIt()
     QCOMPARE(described, note.isEmpty() ? QStringLiteral("code") : note);
     if (!note.isEmpty()) {
         // Under the box, where the box is seen.
-        const auto *label = a->findChild<QWidget *>(QStringLiteral("TypingNote"));
+        const auto *label = TypingNote::of(a);
         QVERIFY(label);
         QCOMPARE(label->accessibleName(), note);
     }
@@ -545,9 +545,9 @@ void TstTextBox::capacityRefusesWhatGoesBeyond()
         QCOMPARE(boxes[0].text, box);
 }
 
-// The note under a box lies wholly on the box's screen, wherever the box
-// stands: at the right edge it ends at the screen's edge, at the bottom it
-// stands over the box, and words longer than a sensible width wrap.
+// The note under a box lies wholly inside the box's window and on its
+// screen, wherever the box stands: under the box, over it where there is no
+// room below, and words longer than a sensible width wrap.
 void TstTextBox::noteLiesWhollyOnTheScreen_data()
 {
     QTest::addColumn<QString>("where");
@@ -566,13 +566,17 @@ void TstTextBox::noteLiesWhollyOnTheScreen()
     static constexpr BiText Long{
         "This box takes only the digits 0 to 9 and the letters A to Z, without blanks, signs or accents .",
         "此处只能输入数字 0-9 和字母 A-Z，不能输入空格、符号或带重音的字母，请重新输入 ！"};
+    // A window the width of three boxes, the box in its corner on the
+    // side of the screen's edge.
     QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.resize(360, 160);
     auto *box = new TextBox(&window);
-    box->setGeometry(0, 0, 120, 24);
-    window.resize(120, 24);
+    const bool bottom = where.startsWith(QLatin1String("bottom"));
+    const bool left = where == QLatin1String("off left");
+    box->setGeometry(left ? 0 : 240, bottom ? 136 : 0, 120, 24);
     const QRect room = window.screen()->availableGeometry();
-    const int x = where == QLatin1String("off left") ? room.left() - 60 : room.right() + 1 - 120;
-    const int y = where.startsWith(QLatin1String("bottom")) ? room.bottom() + 1 - 24 : room.top() + 300;
+    const int x = left ? room.left() - 60 : room.right() + 1 - 360;
+    const int y = bottom ? room.bottom() + 1 - 160 : room.top() + 300;
     window.move(x, y);
     window.show();
     QApplication::setActiveWindow(&window);
@@ -581,16 +585,18 @@ void TstTextBox::noteLiesWhollyOnTheScreen()
     QTRY_VERIFY(box->hasFocus());
     box->setKeyFilter([](int k) { return k == 'x' ? TextBox::refuse(Long) : k; });
     QTest::keyClicks(box, QStringLiteral("1x"));
-    const auto *note = box->findChild<QWidget *>(QStringLiteral("TypingNote"));
+    const TypingNote *note = TypingNote::of(box);
     LanguageFlag = 0;
     QVERIFY(note && note->isVisible());
     QCOMPARE(box->typingNote(), language ? Long.chinese() : Long.english());
-    const QRect at = note->geometry();
-    QVERIFY2(room.contains(at), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
+    const QRect at = note->globalGeometry();
+    const QRect windowAt(window.mapToGlobal(QPoint(0, 0)), window.size());
+    QVERIFY2(room.contains(at) && windowAt.contains(at),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
     QVERIFY(at.width() <= note->fontMetrics().averageCharWidth() * TypingNote::WrapChars);
     const QRect boxAt(box->mapToGlobal(QPoint(0, 0)), box->size());
     QVERIFY(!at.intersects(boxAt));  // the box's text stays in sight
-    if (where.startsWith(QLatin1String("bottom")))
+    if (bottom)
         QCOMPARE(at.bottom() + 1, boxAt.top());
     else
         QCOMPARE(at.top(), boxAt.bottom() + 1);
@@ -610,13 +616,12 @@ void TstTextBox::aPressAnywhereReachesItsControlAndTakesTheNoteDown()
         return;
     a->setKeyFilter(digitKeys);
     b->setKeyFilter(digitKeys);
-    auto *note = static_cast<QWidget *>(nullptr);
     // A press on the box under the note.
     QTest::keyClicks(a, QStringLiteral("1x"));
-    note = a->findChild<QWidget *>(QStringLiteral("TypingNote"));
+    const TypingNote *note = TypingNote::of(a);
     QVERIFY(note && note->isVisible());
-    QVERIFY(note->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
-    const QRect over = note->geometry().intersected(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+    QVERIFY(!note->isWindow() && note->focusPolicy() == Qt::NoFocus);
+    const QRect over = note->globalGeometry().intersected(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
     QVERIFY(!over.isEmpty());
     QCOMPARE(QApplication::activeWindow(), &window);
     QVERIFY(clickWhereSeen(b, b->mapFromGlobal(over.center())));
@@ -627,7 +632,7 @@ void TstTextBox::aPressAnywhereReachesItsControlAndTakesTheNoteDown()
     QCOMPARE(b->text(), QStringLiteral("23"));
     // A press on the box itself: the note goes, the box keeps the focus.
     QTest::keyClicks(b, QStringLiteral("y"));
-    QVERIFY(b->findChild<QWidget *>(QStringLiteral("TypingNote"))->isVisible());
+    QVERIFY(TypingNote::of(b)->isVisible());
     QVERIFY(clickWhereSeen(b));
     QCOMPARE(b->typingNote(), QString());
     QCOMPARE(QApplication::focusWidget(), b);

@@ -26,6 +26,7 @@
 #include "memory/DtmfDefaults.h"
 #include "platform/PickList.h"
 #include "platform/TextBox.h"
+#include "platform/TypingNote.h"
 #include "signalling/DtmfEditorWindow.h"
 #include "signalling/DtmfLayout.h"
 
@@ -595,9 +596,9 @@ private slots:
         QTest::keyClick(code2, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5x6d"));
         QCOMPARE(code2->typingNote(), QStringLiteral("The code takes only the DTMF characters 0-9, A-D, * and # ."));
-        const auto *note = code2->findChild<QWidget *>(QStringLiteral("TypingNote"));
+        const TypingNote *note = TypingNote::of(code2);
         QVERIFY(note && note->isVisible());
-        QVERIFY(note->geometry().intersects(QRect(code3->mapToGlobal(QPoint(0, 0)), code3->size())));
+        QVERIFY(note->globalGeometry().intersects(QRect(code3->mapToGlobal(QPoint(0, 0)), code3->size())));
         QVERIFY(clickWhereSeen(code3));
         QCOMPARE(QApplication::focusWidget(), code3);
         QCOMPARE(code2->typingNote(), QString());

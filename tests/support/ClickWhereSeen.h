@@ -3,30 +3,18 @@
 // point (in screen coordinates) must be the control itself, not whatever lies
 // over it, and the click is a real mouse press and release (or a double
 // click) there. False, with a warning naming what covers the control, when
-// it cannot be clicked. A window that lets input through (a note under a
-// text box) covers nothing: a press there reaches what lies under it, as the
-// window system hands it on.
+// it cannot be clicked. A control transparent for the mouse (a note under a
+// text box) covers nothing: a press there reaches what lies under it.
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
-#include <vector>
 
-// The widget a press at `global` reaches: QApplication::widgetAt, looking
-// through the windows made transparent for input (the test platform does
-// not pass input through them itself).
+// The widget a press at `global` reaches: what the window system hands the
+// press to and the window finds under it (a control transparent for the
+// mouse, a typing note, is skipped as a press skips it).
 inline QWidget *widgetPressedAt(QPoint global)
 {
-    std::vector<QWidget *> through;
-    for (QWidget *top = QApplication::topLevelAt(global);
-         top && top->windowFlags().testFlag(Qt::WindowTransparentForInput);
-         top = QApplication::topLevelAt(global)) {
-        through.push_back(top);
-        top->hide();
-    }
-    QWidget *under = QApplication::widgetAt(global);
-    for (auto it = through.rbegin(); it != through.rend(); ++it)
-        (*it)->show();
-    return under;
+    return QApplication::widgetAt(global);
 }
 
 [[nodiscard]] inline bool clickWhereSeen(QWidget *control, QPoint at = {-1, -1}, bool twice = false)
