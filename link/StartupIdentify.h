@@ -4,8 +4,8 @@
 // opening command one byte per tick, takes the identification reply without
 // answering it, fills BandLimits and the status bar, closes the port and
 // announces it (identified). After its last retry it reports the failure
-// in the status bar alone. The port setup window test-opens its port and
-// restarts it.
+// in the status bar alone. The port setup window ends it (stop), test-opens
+// its port on the chosen number and restarts it.
 #include "link/LinkSession.h"
 
 class StartupIdentify : public LinkSession

@@ -95,6 +95,10 @@ void PortSetupWindow::Command_ok_Click()
     StartupIdentify *link = MainLink();
     if (!link)
         return;
+    // The identification may still hold a port (waiting for a reply, or
+    // retrying on a device that never answers): it ends first, so that the
+    // test open finds the control closed and no retry of it follows.
+    link->stop();
     link->OpenCommPort();
     if (PortErrorFlag == 0) {
         link->RestartIdentify();

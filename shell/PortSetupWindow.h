@@ -1,9 +1,11 @@
 #pragma once
 // Form_setup, the port setup window: the user picks any port the program
 // maps (COM1 to COM20, rows of six as COM1-COM12 always were); OK keeps
-// the choice in CommPortNumber, test-opens the main window's port with it
-// and, when that works, identifies the radio again. A child window of the
-// main window. Nothing is saved.
+// the choice in CommPortNumber, ends the start-up identification wherever it
+// runs (its timers off, its port closed), test-opens the main window's port
+// with the choice and, when that works, identifies the radio there. A port
+// that does not open leaves the identification ended and the window open.
+// A child window of the main window. Nothing is saved.
 #include "platform/CommControl.h"
 #include "platform/Windows.h"
 

@@ -311,7 +311,8 @@ private slots:
         link->RestartIdentify();
         TestClock::advance(1000);
         QVERIFY(LinkSession::anyExchangeRunning());
-        // The port setup window's test open of the same control fails.
+        // A second open of the control it holds fails: the port setup
+        // window ends the identification before its test open.
         link->OpenCommPort();
         QCOMPARE(PortErrorFlag, qint16(-1));
         QCOMPARE(MsgBoxRecorder::boxes().size(), 1);

@@ -1,5 +1,6 @@
 // The port setup window: the button of the current port, OK's test open of
-// the main window's port and the restarted identification, Cancel.
+// the main window's port and the restarted identification, Cancel; OK while
+// the identification retries on a silent port, over pseudo-terminals.
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -9,6 +10,7 @@
 
 #include "link/LinkState.h"
 #include "link/StartupIdentify.h"
+#include "platform/CommControl.h"
 #include "memory/MemoryImage.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
@@ -20,7 +22,9 @@
 #include "support/ClickWhereSeen.h"
 #include "support/FrameCloseBox.h"
 #include "support/MdiStage.h"
+#include "support/LinkFrames.h"
 #include "support/LinkTestBench.h"
+#include "support/Pty.h"
 
 namespace {
 const QString Name = QStringLiteral("Form_setup");
@@ -46,24 +50,54 @@ class TestPortSetup : public QObject, LinkTestBench
     std::unique_ptr<QObject> owner;
     StartupIdentify *link = nullptr;
 
-private slots:
-    void init()
+    // Fake ports on the test clock, or (Clock::Real) the program's own
+    // serial controls on real time, for ports that are pseudo-terminals.
+    void setUp(Clock clock)
     {
-        setUpBench();
+        setUpBench({}, clock);
         for (int p = 2; p <= 14; p += 2)
             SetMainPanel(p, QStringLiteral("old %1").arg(p));
-        useFakePorts();
+        if (clock == Clock::Test)
+            useFakePorts();
         Windows::define(Name, Windows::Kind::Child, [] { return new PortSetupWindow; });
         radio->setModel("NEWMOD");
         owner = std::make_unique<QObject>();
         link = new StartupIdentify(owner.get());
     }
-    void cleanup()
+    void takeDown()
     {
         Windows::reset();
         owner.reset();
-        Screen::setTestSizePixels(QSize());
         tearDownBench();
+        ComPorts::clearTable();
+    }
+
+    // COM20 a device that never answers, COM13 the radio, both
+    // pseudo-terminals; the identification's opening command on COM20 is
+    // out and it waits for the reply, the port open.
+    void identificationWaitsOnSilentCom20(Pty &silent, const QMap<int, QString> &more = {})
+    {
+        takeDown();
+        setUp(Clock::Real);
+        QVERIFY(silent.open());
+        QVERIFY(!radio->openPty().isEmpty());
+        QMap<int, QString> table{{20, silent.slavePath()}, {13, radio->slavePath()}};
+        table.insert(more);
+        ComPorts::setTable(table);
+        CommPortNumber = 20;
+        link->RestartIdentify();
+        QByteArray heard;
+        QTRY_VERIFY_WITH_TIMEOUT((heard += silent.readAvailable()).size() >= 8, 3000);
+        QCOMPARE(heard, LinkFrames::Handshake);
+        QVERIFY(link->controls().MSC->portOpen());
+    }
+
+private slots:
+    void init() { setUp(Clock::Test); }
+    void cleanup()
+    {
+        takeDown();
+        Screen::setTestSizePixels(QSize());
     }
 
     void loadShowsCurrentPort_data()
@@ -231,9 +265,11 @@ private slots:
         QCOMPARE(TestClock::nextDue(), qint64(-1));  // no identification started
     }
 
-    void okWhileIdentificationWaitsThenAfterIt()
+    // OK without another choice while the identification waits for its
+    // reply on the port: it starts again there at once, no box.
+    void okWhileIdentificationWaitsRestartsIt()
     {
-        radio->setSilence(0, 4);
+        radio->setSilence(0, 1);
         FakeCommControl::plug(3, radio.get());
         CommPortNumber = 3;
         link->RestartIdentify();
@@ -241,15 +277,87 @@ private slots:
         MainStandIn stage;
         Windows::load(Name);
         QVERIFY(click("Command_ok"));
-        QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
-        QVERIFY(Windows::isLoaded(Name));
-        TestClock::advance(30000);  // the identification gives up
-        QCOMPARE(MainPanel(4), QStringLiteral("Communication fault."));
-        QVERIFY(click("Command_ok"));
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 0);
         QVERIFY(!Windows::isLoaded(Name));
         TestClock::advance(500);
         QCOMPARE(MainPanel(2), QStringLiteral("NEWMOD"));
+        // The attempt OK ended sends nothing more: two opening commands in all.
+        TestClock::advance(30000);
+        QCOMPARE(radio->frameBytes().size(), 2);
         QCOMPARE(MainPanel(4), QString());
+        QVERIFY(!LinkSession::anyExchangeRunning());
+    }
+
+    // The probe kept COM20, where a device never answers, and the
+    // identification retries there; the radio is on COM13. OK on COM13 in
+    // that time ends the attempt on COM20 and identifies the radio on COM13.
+    void okOnCom13WhileIdentificationRetriesOnCom20()
+    {
+        Pty silent;
+        identificationWaitsOnSilentCom20(silent);
+        if (QTest::currentTestFailed())
+            return;
+        QSignalSpy identified(link, &StartupIdentify::identified);
+        MainStandIn stage;
+        Windows::load(Name);
+        QVERIFY(clickWhereSeen(window()->option(13)));
+        QVERIFY(click("Command_ok"));
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 0);
+        QCOMPARE(int(CommPortNumber), 13);
+        QVERIFY(!Windows::isLoaded(Name));
+        QTRY_COMPARE_WITH_TIMEOUT(identified.count(), 1, 3000);
+        QCOMPARE(MainPanel(2), QStringLiteral("NEWMOD"));
+        QCOMPARE(MainPanel(8), QStringLiteral(" 136-- 174"));
+        QVERIFY(!link->controls().MSC->portOpen());
+        QVERIFY(!LinkSession::anyExchangeRunning());
+        QCOMPARE(silent.readAvailable(), QByteArray());
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 0);
+    }
+
+    // A chosen port that cannot be opened still says so, and the window
+    // stays for another choice; the identification on COM20 has ended and
+    // let go of its port.
+    void okOnPortThatCannotOpenWhileIdentificationRetries_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("COM9, no device") << 9 << QString();
+        QTest::newRow("COM14, its device gone") << 14 << QStringLiteral("/nonexistent/tty-zq");
+    }
+    void okOnPortThatCannotOpenWhileIdentificationRetries()
+    {
+        QFETCH(int, port);
+        QFETCH(QString, device);
+        Pty silent;
+        QMap<int, QString> more;
+        if (!device.isEmpty())
+            more.insert(port, device);
+        identificationWaitsOnSilentCom20(silent, more);
+        if (QTest::currentTestFailed())
+            return;
+        MainStandIn stage;
+        Windows::load(Name);
+        QVERIFY(clickWhereSeen(window()->option(port)));
+        QVERIFY(click("Command_ok"));
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
+        QCOMPARE(MsgBoxRecorder::boxes()[0].text, QStringLiteral("Communication Port Open Error ！"));
+        QCOMPARE(PortErrorFlag, qint16(-1));
+        QCOMPARE(int(CommPortNumber), port);
+        QVERIFY(Windows::isLoaded(Name));
+        QCOMPARE(MainPanel(2), QString());
+        QVERIFY(!LinkSession::anyExchangeRunning());
+        CommControl other;
+        other.setCommPort(20);
+        QVERIFY2(other.setPortOpen(true), qPrintable(other.errorString()));
+        other.setPortOpen(false);
+        // The radio's port next: found there.
+        QSignalSpy identified(link, &StartupIdentify::identified);
+        QVERIFY(clickWhereSeen(window()->option(13)));
+        QVERIFY(click("Command_ok"));
+        QVERIFY(!Windows::isLoaded(Name));
+        QTRY_COMPARE_WITH_TIMEOUT(identified.count(), 1, 3000);
+        QCOMPARE(MainPanel(2), QStringLiteral("NEWMOD"));
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
     }
 
     void closeBoxInTheTitleBar()
