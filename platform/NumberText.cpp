@@ -58,8 +58,29 @@ QString NumberToText(double value)
     return expandExponent(QString::number(value, 'g', 15));
 }
 
-double TextToNumber(const QString &text)
+QChar AsciiNumberForm(QChar c)
 {
+    const char16_t u = c.unicode();
+    if (u >= 0xFF10 && u <= 0xFF19)
+        return QChar(char16_t(u'0' + (u - 0xFF10)));
+    if (u == 0xFF0E)
+        return QLatin1Char('.');
+    if (u == 0xFF0D || u == 0x2212)
+        return QLatin1Char('-');
+    return c;
+}
+
+QString AsciiNumberForms(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        c = AsciiNumberForm(c);
+    return out;
+}
+
+double TextToNumber(const QString &typed)
+{
+    const QString text = AsciiNumberForms(typed);
     QByteArray number;
     number.reserve(text.size());
     qsizetype i = 0;

@@ -12,8 +12,16 @@ QString NumberToText(double value);
 // The number a text starts with: blanks anywhere are skipped, reading stops at
 // the first character that cannot continue the number (sign, digits, one
 // point, an exponent E or D followed by digits); no number reads as 0.
-// A value too large for a double reads as +/- infinity.
+// A value too large for a double reads as +/- infinity. The full-width
+// forms read as their ASCII ones (AsciiNumberForms).
 double TextToNumber(const QString &text);
+
+// The number forms an East Asian input method types, as their ASCII forms:
+// the full-width digits U+FF10-FF19, point U+FF0E and minus U+FF0D, and the
+// minus sign U+2212. Any other character stays as it is (the ideographic
+// full stop U+3002 is no point).
+QChar AsciiNumberForm(QChar c);
+QString AsciiNumberForms(const QString &text);
 
 // The items of a list of evenly stepped whole numbers: first, first + step,
 // ..., count of them ("0", "10", "20").

@@ -9,11 +9,13 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QTimer>
 #include <algorithm>
 
 #include "platform/MessageBox.h"
+#include "platform/NumberText.h"
 #include "platform/TypingNote.h"
 
 namespace {
@@ -39,6 +41,14 @@ bool entersText(const QKeyEvent &event)
     const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
     const bool shortcut = held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier);
     return !shortcut || text.at(0).category() == QChar::Other_Format;
+}
+
+// A pasted or dropped text is one line: its line breaks go before the
+// filter sees it.
+QString oneLine(const QString &text)
+{
+    QString t = text;
+    return t.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
 }
 }
 
@@ -114,7 +124,18 @@ TextBox::Passed TextBox::pass(const QString &text) const
                 out.text.append(ch).append(low);
             continue;
         }
-        const int code = applyFilter(ch.unicode());
+        int code = 0;
+        if (const QChar ascii = AsciiNumberForm(ch); ascii != ch) {
+            // A full-width digit, point or minus goes in as its ASCII form
+            // where the box takes that form; else it is judged as itself.
+            code = applyFilter(ascii.unicode());
+            if (code == KeyRefused || code == 0) {
+                pendingRefusal.reset();
+                code = applyFilter(ch.unicode());
+            }
+        } else {
+            code = applyFilter(ch.unicode());
+        }
         if (code == KeyRefused)
             return refused();
         if (code > 0 && code <= 0xFFFF && code != KeyBackspace && code != KeyEnter
@@ -160,11 +181,7 @@ void TextBox::pasteText(const QString &text)
 {
     if (isReadOnly())
         return;
-    // One line only, as a paste into a line edit: the line breaks go before
-    // the filter sees the characters.
-    QString t = text;
-    t.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QString());
-    const Passed out = passInto(t, int(selectedText().size()));
+    const Passed out = passInto(oneLine(text), int(selectedText().size()));
     if (out.refusal) {
         sayRefused(*out.refusal);
         return;
@@ -295,10 +312,10 @@ void TextBox::dropEvent(QDropEvent *event)
         QLineEdit::dropEvent(event);
         return;
     }
-    // Text moved inside the box leaves its place as it lands.
-    const QString dropped = event->mimeData()->text();
-    const bool moved = event->source() == this && event->dropAction() == Qt::MoveAction;
-    const Passed out = passInto(dropped, moved ? int(dropped.size()) : 0);
+    // Judged as a paste is, landing where it is dropped: the line edit
+    // takes the selection away first and removes no text of its own for a
+    // drag that started in it (its drags copy), so nothing gives way to it.
+    const Passed out = passInto(oneLine(event->mimeData()->text()), 0);
     if (out.refusal) {
         event->ignore();
         // Said once the drag has ended, not inside it.
@@ -317,4 +334,30 @@ void TextBox::dropEvent(QDropEvent *event)
     QLineEdit::dropEvent(&copy);
     if (copy.isAccepted())
         event->acceptProposedAction();
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::MiddleButton || isReadOnly()
+        || !QGuiApplication::clipboard()->supportsSelection()) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    pasteSelection(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    // The line edit's own bookkeeping of the release, without its paste.
+    QMouseEvent rest(event->type(), event->position(), event->scenePosition(),
+                     event->globalPosition(), Qt::NoButton, event->buttons(), event->modifiers(),
+                     event->pointingDevice());
+    QLineEdit::mouseReleaseEvent(&rest);
+    event->accept();
+}
+
+void TextBox::pasteSelection(const QString &selection)
+{
+    if (isReadOnly())
+        return;
+    // The press put the caret where it landed; a selection extended with
+    // Shift is not replaced, as the line edit's own middle-button paste.
+    deselect();
+    pasteText(selection);
 }

@@ -79,6 +79,13 @@ private slots:
         QTest::newRow("only sign") << "-" << 0.0;
         QTest::newRow("only point") << "." << 0.0;
         QTest::newRow("tab and newline skipped") << "\t1\n2" << 12.0;
+        // What an East Asian input method types reads as its ASCII form.
+        QTest::newRow("full-width digits and point") << QStringLiteral("１４５．５") << 145.5;
+        QTest::newRow("full-width and ASCII mixed") << QStringLiteral("1４5.５") << 145.5;
+        QTest::newRow("full-width minus") << QStringLiteral("－１２") << -12.0;
+        QTest::newRow("minus sign") << QStringLiteral("\u22125.5") << -5.5;
+        QTest::newRow("full-width exponent digits") << QStringLiteral("1.5E３") << 1500.0;
+        QTest::newRow("ideographic full stop is no point") << QStringLiteral("１２。５") << 12.0;
     }
     void toNumber()
     {

@@ -55,6 +55,45 @@ int digitKeys(int k)
         return k;
     return k == ' ' ? 0 : TextBox::refuse(HoldsDigits);
 }
+
+// A number box: digits, the point and the minus; any other character is
+// refused in words.
+constexpr BiText HoldsNumber{"A number only .", "只能输入数字 ！"};
+int numberKeys(int k)
+{
+    if ((k >= '0' && k <= '9') || k == '.' || k == '-' || k == TextBox::KeyBackspace
+        || k == TextBox::KeyEnter)
+        return k;
+    return TextBox::refuse(HoldsNumber);
+}
+
+// The middle button's paste, reached without a selection clipboard.
+class SelectionBox : public TextBox
+{
+public:
+    using TextBox::pasteSelection;
+};
+
+// The point of the box where a press or a drop puts the caret at `pos`.
+QPoint pointOfCaret(QLineEdit &box, int pos)
+{
+    QPoint at(0, box.height() / 2);
+    while (at.x() < box.width() - 1 && box.cursorPositionAt(at) < pos)
+        at.rx() += 1;
+    return at;
+}
+
+void dropInto(TextBox &box, const QString &text, int pos)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = pointOfCaret(box, pos);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&box, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&box, &drop);
+    QCoreApplication::processEvents();  // its words come once the drag has ended
+}
 }
 
 class TstTextBox : public QObject
@@ -78,6 +117,10 @@ private slots:
     void noteLiesWhollyOnTheScreen_data();
     void noteLiesWhollyOnTheScreen();
     void aPressAnywhereReachesItsControlAndTakesTheNoteDown();
+    void fullWidthNumberFormsGoInAsAscii_data();
+    void fullWidthNumberFormsGoInAsAscii();
+    void everyWayInIsJudgedAsCtrlV_data();
+    void everyWayInIsJudgedAsCtrlV();
     void enterRaisesEnterOnce();
     void lostFocusFiresOncePerRealMove();
     void modalBoxInLostFocusDoesNotFireAgain();
@@ -646,6 +689,148 @@ void TstTextBox::aPressAnywhereReachesItsControlAndTakesTheNoteDown()
     QVERIFY(!b->typingNote().isEmpty());
     window.hide();
     QCOMPARE(b->typingNote(), QString());
+}
+
+// What an East Asian input method types for a number (the full-width
+// digits, point and minus; the minus sign) goes into a box that takes the
+// digits as their ASCII forms, whichever way it comes; the ideographic full
+// stop is no point. A box whose filter refuses the ASCII form judges the
+// character itself.
+void TstTextBox::fullWidthNumberFormsGoInAsAscii_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("words");  // a note for typed keys, a box else
+    const QString number = QStringLiteral("A number only .");
+    for (const char *how : {"type", "compose", "paste", "drop"}) {
+        QTest::addRow("%s digits and point", how) << how << QStringLiteral("１４５．５") << "145.5" << "";
+        QTest::addRow("%s full-width minus", how) << how << QStringLiteral("－１２") << "-12" << "";
+        QTest::addRow("%s minus sign", how) << how << QStringLiteral("\u22125") << "-5" << "";
+    }
+    QTest::newRow("type ideographic full stop") << "type" << QStringLiteral("１２。５") << "125" << number;
+    QTest::newRow("paste ideographic full stop") << "paste" << QStringLiteral("１２。５") << "" << number;
+    QTest::newRow("tone box: no minus") << "tone" << QStringLiteral("－６７．５") << "67.5" << "";
+}
+
+void TstTextBox::fullWidthNumberFormsGoInAsAscii()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(QString, words);
+    MsgBoxRecorder::install();
+    QWidget window;
+    TextBox *a = nullptr;
+    TextBox *b = nullptr;
+    twoBoxesFirstFocused(window, a, b);
+    if (QTest::currentTestFailed())
+        return;
+    a->setKeyFilter(how == QLatin1String("tone") ? toneKeys : numberKeys);
+    if (how == QLatin1String("type") || how == QLatin1String("tone")) {
+        typeKeys(a, text);
+    } else if (how == QLatin1String("compose")) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(a, &commit);
+    } else if (how == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(a, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        dropInto(*a, text, 0);
+    }
+    const QStringList boxes = [] {
+        QStringList l;
+        for (const MsgRecord &m : MsgBoxRecorder::boxes())
+            l << m.text;
+        return l;
+    }();
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(a->text(), after);
+    const bool typed = how == QLatin1String("type") || how == QLatin1String("tone");
+    QCOMPARE(a->typingNote(), typed ? words : QString());
+    QCOMPARE(boxes, typed || words.isEmpty() ? QStringList() : QStringList{words});
+}
+
+// A paste by the middle button (the X primary selection) and a drop are
+// judged as Ctrl+V is: a refused character refuses the whole text with one
+// box, the box's capacity refuses it whole or cuts it as the box says, a
+// line break goes first. The middle click itself needs a selection
+// clipboard (an X server); the paste it makes is checked everywhere.
+void TstTextBox::everyWayInIsJudgedAsCtrlV_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("latin");  // the letters box, else the four-digit box
+    QTest::addColumn<bool>("cut");    // the four-digit box cuts a longer text
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("words");
+    const QString letters = QStringLiteral("Letters and digits only .");
+    const QString four = QStringLiteral("Four characters at most .");
+    for (const char *how : {"paste", "drop", "selection", "middle click"}) {
+        QTest::addRow("%s: allowed, inside", how) << how << true << false << "ABCD" << 2 << "XY" << "ABXYCD" << "";
+        QTest::addRow("%s: an invisible gap", how) << how << true << false << "" << 0
+            << QStringLiteral("9\u200BA") << "" << letters;
+        QTest::addRow("%s: beyond one byte", how) << how << true << false << "AB" << 2
+            << QStringLiteral("Hé\U0001F600中") << "AB" << letters;
+        QTest::addRow("%s: a line break", how) << how << true << false << "AB" << 2 << "OK\r\n" << "ABOK" << "";
+        QTest::addRow("%s: past the capacity", how) << how << false << false << "12" << 2 << "345" << "12" << four;
+        QTest::addRow("%s: cut to the capacity", how) << how << false << true << "12" << 2 << "345" << "1234" << "";
+        QTest::addRow("%s: full-width digits", how) << how << false << false << "" << 0
+            << QStringLiteral("１２") << "12" << "";
+    }
+}
+
+void TstTextBox::everyWayInIsJudgedAsCtrlV()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, latin);
+    QFETCH(bool, cut);
+    QFETCH(QString, start);
+    QFETCH(int, caret);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(QString, words);
+    QClipboard *clipboard = QApplication::clipboard();
+    const bool middle = how == QLatin1String("middle click");
+    if (middle && !clipboard->supportsSelection())
+        QSKIP("no selection clipboard on this platform");
+    MsgBoxRecorder::install();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *box = new SelectionBox;
+    layout->addWidget(box);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (latin) {
+        box->setKeyFilter(latinKeys);
+    } else {
+        box->setKeyFilter(digitKeys);
+        box->setCapacity(4, HoldsFour, cut ? TextBox::Longer::CutToFit : TextBox::Longer::RefusedWhole);
+    }
+    box->setText(start);
+    box->setCursorPosition(caret);
+    if (how == QLatin1String("paste")) {
+        clipboard->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == QLatin1String("drop")) {
+        dropInto(*box, text, caret);
+    } else if (middle) {
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, {}, pointOfCaret(*box, caret));
+    } else {
+        box->pasteSelection(text);
+    }
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(box->text(), after);
+    if (!words.isEmpty())
+        QCOMPARE(box->cursorPosition(), caret);  // refused: the caret stays
+    QCOMPARE(boxes.size(), words.isEmpty() ? 0 : 1);
+    if (!words.isEmpty())
+        QCOMPARE(boxes[0].text, words);
 }
 
 QTEST_MAIN(TstTextBox)
