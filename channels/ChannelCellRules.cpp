@@ -137,6 +137,12 @@ void ChannelCellRules::commitRxFrequency(GridCellEditor &editor, int r, QString 
         FillChannelRow(*m_grid, r);
         return;
     }
+    if (!FrequencyTextIsNumber(t)) {
+        // No number at all ("145.5 MHz"): the channel keeps its frequency,
+        // and the cell says why.
+        editor.noteOnCell(r, ColRxFreq, ChannelTexts::RxNotFrequency);
+        return;
+    }
     if (!FrequencyTextAccepted(t)) {
         warn(ChannelTexts::RxOutOfRange);
         t = SubstituteFrequencyText();
@@ -173,6 +179,9 @@ void ChannelCellRules::commitTxFrequency(GridCellEditor &editor, int r, QString 
         setCell(r, ColTxTone, QString());
         for (int k : {4, 5, 6, 7, 10, 11})
             MemoryImage[ch][k] = 0xFF;
+    } else if (!FrequencyTextIsNumber(t)) {
+        editor.noteOnCell(r, ColTxFreq, ChannelTexts::TxNotFrequency);
+        return;
     } else if (!FrequencyTextAccepted(t)) {
         warn(ChannelTexts::TxOutOfRange);
         t = SubstituteFrequencyText();

@@ -17,19 +17,19 @@ bool IsBlankText(const QString &text)
 
 QString TypedFrequencyText(const QString &typed)
 {
-    QString text = typed;
-    return text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return AsciiNumberForms(typed).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+bool FrequencyTextIsNumber(const QString &text)
+{
+    // The number as TextToNumber reads it, blanks skipped, must be the whole text.
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    return wholeNumber.match(AsciiNumberForms(text).remove(QLatin1Char(' '))).hasMatch();
 }
 
 bool FrequencyTextAccepted(const QString &text)
 {
-    // The number as TextToNumber reads it, blanks skipped, must be the whole text.
-    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    QString compact = text;
-    compact.remove(QLatin1Char(' '));
-    if (!wholeNumber.match(compact).hasMatch())
-        return false;
-    return FrequencyAccepted(TextToNumber(compact));
+    return FrequencyTextIsNumber(text) && FrequencyAccepted(TextToNumber(text));
 }
 
 bool FrequencyAccepted(double mhz)

@@ -7,12 +7,15 @@
 // Nothing but blanks (or nothing at all).
 bool IsBlankText(const QString &text);
 // A typed frequency with each comma read as the decimal point ("440,5" ->
-// "440.5").
+// "440.5") and the full-width digits, point and minus as their ASCII forms
+// (AsciiNumberForms: "１４５．５" -> "145.5").
 QString TypedFrequencyText(const QString &typed);
-// A frequency text the radio takes: a number (digits with at most one point,
-// a sign allowed, blanks skipped) with nothing else after it, whose value is
-// FrequencyAccepted. A text with anything after its number ("146.5MHz",
-// "440.5.1") is refused like a value outside the band limits.
+// A number and nothing else: digits with at most one point, a sign allowed,
+// blanks skipped. A text with anything after its number ("146.5MHz",
+// "440.5.1", a no-break space) is none: it is not a frequency at all.
+bool FrequencyTextIsNumber(const QString &text);
+// A frequency text the radio takes: FrequencyTextIsNumber, and its value is
+// FrequencyAccepted.
 bool FrequencyTextAccepted(const QString &text);
 // Inside the band limits (CheckBandFrequency) and a frequency the record can
 // hold (0 <= mhz < 1000).

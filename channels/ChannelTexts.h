@@ -28,6 +28,12 @@ inline constexpr BiText NameTooLong{"The channel name holds 8 single-byte charac
 inline constexpr BiText NameCharacters{"The channel name takes only the characters 0-9, A-Z and blank .",
                                        "信道名称只能使用字符 0-9、A-Z 和空格 ！"};
 // Notes under a cell whose typed text was dropped.
+inline constexpr BiText RxNotFrequency{
+    "The receive frequency is a number of MHz such as 145.5 ; the frequency stays as it was .",
+    "接收频率只能是以 MHz 为单位的数字，例如 145.5，原频率不变 ！"};
+inline constexpr BiText TxNotFrequency{
+    "The transmit frequency is a number of MHz such as 145.5 ; the frequency stays as it was .",
+    "发射频率只能是以 MHz 为单位的数字，例如 145.5，原频率不变 ！"};
 inline constexpr BiText NameNeedsChannel{"A channel gets a name once it has a receive frequency .",
                                          "请先输入接收频率，信道才能保存名称 ！"};
 inline constexpr BiText ToneNotListed{

@@ -3,6 +3,7 @@
 #include "support/ChannelEditorFixture.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 
 #include "channels/ChannelRecord.h"
 #include "channels/ChannelRows.h"
@@ -31,6 +32,17 @@ void pickItem(ChannelEditorWindow *w, int i)
     for (int guard = 0; l->listIndex() != i && guard < 300; ++guard)
         QTest::keyClick(l, l->listIndex() < i ? Qt::Key_Down : Qt::Key_Up);
     QCOMPARE(l->listIndex(), i);
+}
+
+// The open text box emptied, then `text` committed by an input method, as
+// one action through the box's filter.
+void compose(ChannelEditorWindow *w, const QString &text)
+{
+    w->Text_Edit->selectAll();
+    QTest::keyClick(w->Text_Edit, Qt::Key_Delete);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(w->Text_Edit, &commit);
 }
 
 void setText(ChannelEditorWindow *w, const QString &text)
@@ -62,6 +74,10 @@ private slots:
     void blankReceiveDeletesWhateverTheLimits();
     void transmitFrequency_data();
     void transmitFrequency();
+    void frequencyTextsThatAreNoNumber_data();
+    void frequencyTextsThatAreNoNumber();
+    void fullWidthFrequencies_data();
+    void fullWidthFrequencies();
     void enterInBlankTransmitCellGoesToNextRow_data();
     void enterInBlankTransmitCellGoesToNextRow();
     void typedTones_data();
@@ -117,12 +133,9 @@ void TstChannelEditing::typedReceiveFrequencyOnNewRow_data()
     QTest::newRow("175 refused, Enter") << "175" << true << f136 << range;
     QTest::newRow("135.99 refused") << "135.99" << false << f136 << range;
     QTest::newRow("500 refused") << "500" << false << f136 << range;
-    QTest::newRow("letters refused") << "abc" << false << f136 << range;
     QTest::newRow("comma as the point") << "146,5" << false << Bytes{0x00, 0x00, 0x65, 0x14} << none;
     QTest::newRow("comma as the point, Enter") << "146,5" << true << Bytes{0x00, 0x00, 0x65, 0x14} << none;
     QTest::newRow("UHF with a comma") << "440,5" << false << Bytes{0x00, 0x00, 0x05, 0x44} << none;
-    QTest::newRow("a unit after the number refused") << "146.5MHz" << false << f136 << range;
-    QTest::newRow("a second point refused, Enter") << "146.5.5" << true << f136 << range;
     // The same text stores the same frequency whichever way the edit ends;
     // one on the raster exactly, however long the text that gives it.
     const Bytes f14500625{0x25, 0x06, 0x50, 0x14};
@@ -237,8 +250,6 @@ void TstChannelEditing::transmitFrequency_data()
         << Bytes{0x00, 0x00, 0x60, 0x13, 0x9E, 0x02, 0xFF, 0xFF} << "OFF" << txRange;
     QTest::newRow("comma as the point") << 1 << "150,5" << false
         << Bytes{0x00, 0x00, 0x05, 0x15, 0x9E, 0x02, 0x9E, 0x02} << "67.0" << QString();
-    QTest::newRow("a letter after the number: tone off") << 1 << "150x" << false
-        << Bytes{0x00, 0x00, 0x60, 0x13, 0x9E, 0x02, 0xFF, 0xFF} << "OFF" << txRange;
     QTest::newRow("no receive frequency yet") << NewRow << "150" << false << Bytes(8, 0xFF) << ""
         << QStringLiteral("Please input the receive frequency in advance.");
 }
@@ -262,6 +273,113 @@ void TstChannelEditing::transmitFrequency()
     QCOMPARE(row(r - 1).mid(4, 8), b4to11);
     QCOMPARE(w->MSF_Chann->textMatrix(r, ColTxTone), txToneCell);
     QCOMPARE(boxTexts(), warning.isEmpty() ? QStringList() : QStringList{warning});
+}
+
+// A frequency text that is no number (a unit, a letter, a second point, a
+// character that is no blank) is not a frequency: the channel keeps every
+// byte and its cells, and a note under the cell says what a frequency is.
+// "Over the range" is for a number outside the bands only.
+void TstChannelEditing::frequencyTextsThatAreNoNumber_data()
+{
+    QTest::addColumn<int>("r");  // 1: channel 0 in use; NewRow: band only
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("withEnter");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("note");
+    const int rx = ColRxFreq;
+    const int tx = ColTxFreq;
+    const QString rxNote = QStringLiteral(
+        "The receive frequency is a number of MHz such as 145.5 ; the frequency stays as it was .");
+    const QString txNote = QStringLiteral(
+        "The transmit frequency is a number of MHz such as 145.5 ; the frequency stays as it was .");
+    QTest::newRow("a unit after the number") << 1 << rx << "145.5 MHz" << false << 0 << rxNote;
+    QTest::newRow("a letter after the number, Enter") << 1 << rx << "146x" << true << 0 << rxNote;
+    QTest::newRow("a point after the number") << 1 << rx << "145.5." << false << 0 << rxNote;
+    QTest::newRow("a no-break space after it") << 1 << rx << QStringLiteral("145.5\u00A0") << false << 0 << rxNote;
+    QTest::newRow("the ideographic full stop") << 1 << rx << QStringLiteral("145。5") << false << 0 << rxNote;
+    QTest::newRow("a sign alone") << 1 << rx << "-" << false << 0 << rxNote;
+    QTest::newRow("letters, new channel") << NewRow << rx << "abc" << false << 0 << rxNote;
+    QTest::newRow("a unit, new channel, Enter") << NewRow << rx << "146.5MHz" << true << 0 << rxNote;
+    QTest::newRow("a second point, Chinese") << 1 << rx << "146.5.5" << false << -1
+        << QStringLiteral("接收频率只能是以 MHz 为单位的数字，例如 145.5，原频率不变 ！");
+    QTest::newRow("transmit: a letter after the number") << 1 << tx << "150x" << false << 0 << txNote;
+    QTest::newRow("transmit: a unit, Enter") << 1 << tx << "150 MHz" << true << 0 << txNote;
+    QTest::newRow("transmit: Chinese") << 1 << tx << "150x" << false << -1
+        << QStringLiteral("发射频率只能是以 MHz 为单位的数字，例如 145.5，原频率不变 ！");
+}
+
+void TstChannelEditing::frequencyTextsThatAreNoNumber()
+{
+    QFETCH(int, r);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(bool, withEnter);
+    QFETCH(int, language);
+    QFETCH(QString, note);
+    ChannelEditorWindow *w = load();
+    if (r == NewRow)
+        chooseBand(w, r);
+    const Bytes before = row(r - 1);
+    const Bytes options = row(256 + r - 1);
+    const QString rxCell = w->MSF_Chann->textMatrix(r, ColRxFreq);
+    const QString txCell = w->MSF_Chann->textMatrix(r, ColTxFreq);
+    LanguageFlag = qint16(language);
+    QVERIFY(clickCell(w, r, col));
+    compose(w, typed);
+    QCOMPARE(w->Text_Edit->text(), typed);  // the cell's editor takes every key
+    if (withEnter)
+        enter(w);
+    else
+        QVERIFY(leave(w));
+    QCOMPARE(row(r - 1), before);
+    QCOMPARE(row(256 + r - 1), options);
+    QCOMPARE(w->MSF_Chann->textMatrix(r, ColRxFreq), rxCell);
+    QCOMPARE(w->MSF_Chann->textMatrix(r, ColTxFreq), txCell);
+    QCOMPARE(w->editor()->cellNote(), note);
+    QVERIFY(MsgBoxRecorder::boxes().isEmpty());
+    LanguageFlag = 0;
+}
+
+// A frequency typed as an East Asian input method types it (full-width
+// digits, point and minus) is that number: the cell's editor shows it in
+// ASCII, it is stored, and a number outside every band is still "Over the
+// range".
+void TstChannelEditing::fullWidthFrequencies_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // in the editor, as composed
+    QTest::addColumn<Bytes>("b0to7");
+    QTest::addColumn<QString>("warning");
+    const Bytes f155{0x00, 0x25, 0x50, 0x15};  // the factory 155.02500
+    const Bytes f1455{0x00, 0x00, 0x55, 0x14};
+    const Bytes f136{0x00, 0x00, 0x60, 0x13};
+    QTest::newRow("receive") << int(ColRxFreq) << QStringLiteral("１４５．５") << "145.5" << f1455 + f1455 << "";
+    QTest::newRow("receive, minus: out of range") << int(ColRxFreq) << QStringLiteral("－１４５") << "-145"
+        << f136 + f155 << "Over the range of receive frequency .";
+    QTest::newRow("receive, above every band") << int(ColRxFreq) << QStringLiteral("５００") << "500"
+        << f136 + f155 << "Over the range of receive frequency .";
+    QTest::newRow("transmit") << int(ColTxFreq) << QStringLiteral("１４５．５") << "145.5" << f155 + f1455 << "";
+    QTest::newRow("transmit, minus sign: out of range") << int(ColTxFreq) << QStringLiteral("\u2212１５０")
+        << "-150" << f155 + f136 << "Over the range of transmit frequency .";
+}
+
+void TstChannelEditing::fullWidthFrequencies()
+{
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(Bytes, b0to7);
+    QFETCH(QString, warning);
+    ChannelEditorWindow *w = load();
+    QVERIFY(clickCell(w, 1, col));
+    compose(w, typed);
+    QCOMPARE(w->Text_Edit->text(), shown);
+    QVERIFY(leave(w));
+    QCOMPARE(row(0).mid(0, 8), b0to7);
+    QCOMPARE(boxTexts(), warning.isEmpty() ? QStringList() : QStringList{warning});
+    QCOMPARE(w->editor()->cellNote(), QString());
 }
 
 void TstChannelEditing::enterInBlankTransmitCellGoesToNextRow_data()

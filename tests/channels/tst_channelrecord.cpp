@@ -328,7 +328,11 @@ void TstChannelRecord::typedFrequencyTexts_data()
     QTest::newRow("two commas") << "440,5,1" << false;
     QTest::newRow("an exponent") << "1.45E2" << false;
     QTest::newRow("letters only") << "abc" << false;
-    QTest::newRow("full-width digits") << QStringLiteral("１４５") << false;
+    // What an East Asian input method types reads as its ASCII form.
+    QTest::newRow("full-width digits") << QStringLiteral("１４５") << true;
+    QTest::newRow("full-width digits and point") << QStringLiteral("１４５．５") << true;
+    QTest::newRow("full-width minus: below the limits") << QStringLiteral("－１４５") << false;
+    QTest::newRow("ideographic full stop is no point") << QStringLiteral("１４５。５") << false;
     QTest::newRow("a number outside the limits") << "500,5" << false;
     QTest::newRow("a negative number") << "-145" << false;
 }
