@@ -1,6 +1,6 @@
 # A thin front over CMake and ctest. Every target installs the Debian
 # packages it needs first when they are missing.
-PACKAGES := cmake g++ make qt6-base-dev qt6-serialport-dev fonts-wqy-microhei
+PACKAGES := cmake g++ make qt6-base-dev qt6-serialport-dev fonts-wqy-microhei xvfb libxtst-dev
 BUILD    ?= build
 ASAN     ?= build-asan
 JOBS     ?= $(shell nproc)

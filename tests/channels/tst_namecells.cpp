@@ -19,6 +19,7 @@
 
 #include "channels/ChannelRecord.h"
 #include "channels/FmRecord.h"
+#include "platform/TypingNote.h"
 
 using Bytes = QList<int>;
 

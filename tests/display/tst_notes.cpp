@@ -1,0 +1,194 @@
+// The note of a refused key under a real window system: a press on what the
+// note covers reaches that control, which takes the focus and the keys typed
+// next, in the DTMF window's code and ID boxes, the option window's code
+// boxes and the channel grid's name and tone cells, in both languages.
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QTest>
+
+#include "channels/ChannelEditorWindow.h"
+#include "channels/ChannelRecord.h"
+#include "link/WindowNames.h"
+#include "memory/MemoryImage.h"
+#include "platform/GridCellEditor.h"
+#include "platform/PickList.h"
+#include "platform/TextBox.h"
+#include "platform/TypingNote.h"
+#include "support/RealDisplay.h"
+
+class TstNotes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY(program.start());
+    }
+    void cleanup()
+    {
+        LanguageFlag = 0;
+        program.stop();
+    }
+
+    void aPressUnderTheNoteReachesTheBoxUnderIt_data();
+    void aPressUnderTheNoteReachesTheBoxUnderIt();
+    void checkBoxesUnderTheNoteToggle();
+    void gridCellsUnderTheNoteTakeThePress_data();
+    void gridCellsUnderTheNoteTakeThePress();
+
+private:
+    RealDisplay program;
+};
+
+void TstNotes::aPressUnderTheNoteReachesTheBoxUnderIt_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("language");
+    // The ANI box, left, wants a whole code: it is given one.
+    const QList<std::array<const char *, 4>> pairs{
+        {"frm_dtmf", "Text_tx_Encode(1)", "Text_tx_Encode(2)", "1"},
+        {"frm_dtmf", "Text_tx_Encode(14)", "Text_tx_Encode(13)", "1"},
+        {"frm_dtmf", "Text_MID", "Text_SID", "1"},
+        {"frm_option", "Text_ANI", "Text_PttId_Begin", "123"},
+        {"frm_option", "Text_PttId_Begin", "Text_PttId_End", "1"},
+    };
+    for (const auto &[window, first, second, kept] : pairs)
+        for (const int language : {0, -1})
+            QTest::addRow("%s %s -> %s%s", window, first, second, language ? ", Chinese" : "")
+                << window << first << second << kept << language;
+}
+
+// "1x" in one box (the x refused with a note), at once a click where the
+// note lies over the next box, "7": the 7 lands in the next box.
+void TstNotes::aPressUnderTheNoteReachesTheBoxUnderIt()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, kept);
+    QFETCH(int, language);
+    LanguageFlag = qint16(language);
+    QWidget *w = program.open<QWidget>(window);
+    QVERIFY(w);
+    auto *a = w->findChild<TextBox *>(first);
+    auto *b = w->findChild<TextBox *>(second);
+    QVERIFY(a && b);
+    a->clear();
+    b->clear();
+    QVERIFY(bringWholeOnScreen(a) && bringWholeOnScreen(b));
+    program.input->click(a);
+    QTRY_COMPARE(QApplication::focusWidget(), a);
+    program.input->type(kept + QLatin1Char('x'));
+    QCOMPARE(a->text(), kept);
+    const TypingNote *note = TypingNote::of(a);
+    QVERIFY(note && note->isVisible());
+    // Where the note lies over the other box, or on the other box where the
+    // note has room enough elsewhere.
+    const QRect bAt(b->mapToGlobal(QPoint(0, 0)), b->size());
+    const QRect over = note->globalGeometry().intersected(bAt);
+    program.input->click(over.isEmpty() ? bAt.center() : over.center());
+    QTRY_COMPARE(QApplication::focusWidget(), b);
+    QVERIFY(!note->isVisible());
+    program.input->type(QStringLiteral("7"));
+    QCOMPARE(a->text(), kept);
+    QCOMPARE(b->text(), QStringLiteral("7"));
+}
+
+// The note of the Master Control ID box lies over whatever stands under
+// it: every check box it covers toggles at a press on the note.
+void TstNotes::checkBoxesUnderTheNoteToggle()
+{
+    QWidget *w = program.open<QWidget>(WindowName::frm_dtmf);
+    QVERIFY(w);
+    auto *master = w->findChild<TextBox *>(QStringLiteral("Text_MID"));
+    QVERIFY(master && bringWholeOnScreen(master));
+    int covered = 0;
+    for (QCheckBox *check : w->findChildren<QCheckBox *>()) {
+        if (!check->isVisible() || !check->isEnabled())
+            continue;
+        program.input->click(master);
+        QTRY_COMPARE(QApplication::focusWidget(), master);
+        program.input->type(QStringLiteral("x"));
+        const TypingNote *note = TypingNote::of(master);
+        QVERIFY(note && note->isVisible());
+        const QRect checkAt(check->mapToGlobal(QPoint(0, 0)), check->size());
+        const QRect over = note->globalGeometry().intersected(checkAt);
+        if (over.isEmpty())
+            continue;
+        ++covered;
+        const bool was = check->isChecked();
+        program.input->click(over.center());
+        QTRY_COMPARE(check->isChecked(), !was);
+        QVERIFY(!note->isVisible());
+    }
+    // The note is wide: it always lies over some of the boxes under it.
+    QVERIFY(covered > 0);
+}
+
+void TstNotes::gridCellsUnderTheNoteTakeThePress_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Chinese") << -1;
+}
+
+// The channel grid: a refused key in channel 1's name, a click on channel
+// 2's name under the note, "XY", Return: channel 2 is "XY". A refused key
+// in channel 3's receive tone, a click on channel 4's under the note opens
+// the editor there, and a click on its arrow opens its list.
+void TstNotes::gridCellsUnderTheNoteTakeThePress()
+{
+    QFETCH(int, language);
+    LanguageFlag = qint16(language);
+    // Four channels at 145.50000.
+    for (int r = 0; r < 4; ++r) {
+        const QByteArray bytes = QByteArray::fromHex("00005514000055140000000000000004");
+        for (int c = 0; c < 16; ++c)
+            MemoryImage[r][c] = quint8(bytes[c]);
+    }
+    auto *w = program.open<ChannelEditorWindow>(WindowName::frm_chann);
+    QVERIFY(w);
+    using namespace ChannelGrid;
+    FlexGrid *grid = w->MSF_Chann;
+    QVERIFY(bringWholeOnScreen(grid->viewport()) || grid->viewport()->isVisible());
+
+    program.input->click(gridCellOnScreen(grid, 1, ColName));
+    QTRY_COMPARE(QApplication::focusWidget(), w->Text_Edit);
+    program.input->type(QStringLiteral("ab-"));
+    const TypingNote *note = TypingNote::of(w->Text_Edit);
+    QVERIFY(note && note->isVisible());
+    const QPoint name2 = gridCellOnScreen(grid, 2, ColName);
+    QVERIFY(note->globalGeometry().contains(name2));
+    program.input->click(name2);
+    QTRY_COMPARE(QApplication::focusWidget(), w->Text_Edit);
+    program.input->type(QStringLiteral("XY"));
+    program.input->key(Qt::Key_Return);
+    QCOMPARE(grid->textMatrix(1, ColName), QStringLiteral("AB"));
+    QCOMPARE(grid->textMatrix(2, ColName), QStringLiteral("XY"));
+
+    // "1x" in channel 3's receive tone is no tone: leaving the cell for
+    // channel 4's says so in a note under channel 3's, over the editor
+    // that opens on channel 4's.
+    program.input->click(gridCellOnScreen(grid, 3, ColRxTone));
+    QTRY_VERIFY(w->Combo_edit->isVisible() && w->Combo_edit->hasFocus());
+    program.input->type(QStringLiteral("1x"));
+    const QPoint tone4 = gridCellOnScreen(grid, 4, ColRxTone);
+    program.input->click(tone4);
+    QTRY_VERIFY(w->Combo_edit->isVisible());
+    const TypingNote *toneNote = TypingNote::of(grid);
+    QVERIFY(toneNote && toneNote->isVisible());
+    const QRect list(w->Combo_edit->mapToGlobal(QPoint(0, 0)), w->Combo_edit->size());
+    QVERIFY(list.contains(tone4));
+    // The arrow, at the list's right end, under the note.
+    const QPoint arrow(list.right() - 4, list.center().y());
+    QVERIFY(toneNote->globalGeometry().contains(arrow));
+    program.input->click(arrow);
+    QTRY_VERIFY(w->Combo_edit->view()->isVisible());
+    program.input->key(Qt::Key_Escape);
+}
+
+QTEST_MAIN(TstNotes)
+#include "tst_notes.moc"

@@ -1,0 +1,85 @@
+#pragma once
+// The whole program on a real X server for the real-display tests: the main
+// window as large as the server's screen, a simulated radio on COM7, and a
+// person's mouse and keys (RealInput). Helpers find where a person sees a
+// control or a grid cell and bring a child window's control onto the screen.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+#include "platform/FlexGrid.h"
+#include "platform/Screen.h"
+#include "platform/Windows.h"
+#include "support/RealInput.h"
+#include "support/WholeProgram.h"
+
+struct RealDisplay : WholeProgram
+{
+    RealInput *input = nullptr;
+
+    // False when there is no real display with XTest, or the program did
+    // not start.
+    [[nodiscard]] bool start()
+    {
+        input = new RealInput;
+        if (!input->available()) {
+            qWarning("no X server with XTest: the real-display tests need one (run them through run-under-xvfb.sh)");
+            return false;
+        }
+        if (!WholeProgram::start())
+            return false;
+        // The main window covers the real screen, as it does for a person.
+        Screen::setTestSizePixels(QSize());
+        main->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        QApplication::setActiveWindow(main);
+        main->activateWindow();
+        return QTest::qWaitForWindowExposed(main) && QTest::qWaitForWindowActive(main);
+    }
+
+    void stop()
+    {
+        WholeProgram::stop();
+        delete input;
+        input = nullptr;
+    }
+
+    // Opens the child window `name` and brings it to the front, waiting
+    // until it is on the screen.
+    template <class W>
+    W *open(const QString &name)
+    {
+        auto *w = qobject_cast<W *>(Windows::show(name));
+        if (w)
+            input->settle();
+        return w;
+    }
+};
+
+// Moves the frame that holds `w` inside the main window, as a person drags
+// it, until `w` lies whole on the screen. False when it cannot.
+inline bool bringWholeOnScreen(QWidget *w)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
+    if (screen.contains(at))
+        return true;
+    QMdiSubWindow *frame = nullptr;
+    for (QWidget *p = w; p && !frame; p = p->parentWidget())
+        frame = Windows::frameOf(p);
+    if (!frame)
+        return false;
+    const int dx = std::max(0, at.right() - screen.right()) - std::max(0, screen.left() - at.left());
+    const int dy = std::max(0, at.bottom() - screen.bottom()) - std::max(0, screen.top() - at.top());
+    frame->move(frame->pos() - QPoint(dx, dy));
+    at = QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return screen.contains(at);
+}
+
+// The centre of cell (r, c) of a grid on the screen, scrolled into view.
+inline QPoint gridCellOnScreen(FlexGrid *g, int r, int c)
+{
+    const QModelIndex idx = g->model()->index(r - g->fixedRows(), c - g->fixedCols());
+    g->scrollTo(idx);
+    return g->viewport()->mapToGlobal(g->visualRect(idx).center());
+}
