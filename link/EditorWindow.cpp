@@ -198,12 +198,14 @@ bool EditorWindow::transferBusy() const
     return m_session && m_session->transferBusy();
 }
 
+bool EditorWindow::exchangeRunning() const
+{
+    return m_session && m_session->exchangeRunning();
+}
+
 void EditorWindow::busyBox(const BiText &text)
 {
-    if (m_session)
-        m_session->exchangeBox(text, PromptTitle);
-    else
-        MsgBox(text, MsgIcon::Exclamation, PromptTitle);
+    MsgBox(text, MsgIcon::Exclamation, PromptTitle);
 }
 
 bool EditorWindow::refuseWhileBusy(const BiText &text)
@@ -211,13 +213,18 @@ bool EditorWindow::refuseWhileBusy(const BiText &text)
     return m_session && m_session->refuseWhileBusy(text);
 }
 
+bool EditorWindow::refuseClose(const BiText &text)
+{
+    return m_session && m_session->refuseClose(text);
+}
+
 BiText EditorWindow::unloadBusyText() const { return LinkText::Busy; }
 
-bool EditorWindow::busyAtExit() { return refuseWhileBusy(unloadBusyText()); }
+bool EditorWindow::busyAtExit() { return refuseClose(unloadBusyText()); }
 
 bool EditorWindow::queryUnload()
 {
-    if (refuseWhileBusy(unloadBusyText()))
+    if (refuseClose(unloadBusyText()))
         return false;
     // Closing never throws a typed edit away.
     return commitOwnOpenEdit();

@@ -37,7 +37,9 @@ public:
     // The load routine: captions, placement, the exchange reset, the
     // window's own load (loadForm), then the image shown.
     void formLoad() override;
-    // Refuses (with unloadBusyText) while the exchange runs. Commits an
+    // Refuses (with unloadBusyText) while the exchange runs (see
+    // LinkSession::exchangeRunning: its pauses and its last report
+    // included; under the report's box the close waits for it). Commits an
     // edit still open, as leaving its cell would: one the rules keep open
     // (with their warning) keeps the window open with it, and closing
     // fails, whether by the close box, a Close button or Windows::unload.
@@ -50,8 +52,12 @@ public:
     // its activation.
     void formActivate() override;
 
-    // True while the window's read or write runs.
+    // True while a frame of the window's read or write is out (the engine's
+    // busy flags); the window refuses on exchangeRunning.
     bool transferBusy() const;
+    // True from the first frame of the window's exchange until its last
+    // report has been shown, its pauses included.
+    bool exchangeRunning() const;
     LinkSession *session() const { return m_session; }
 
     // Redraws the window from the image now, unless a commit of its own is
@@ -125,30 +131,35 @@ protected:
     void clearProgress() { m_controls.clearProgress(); }
 
     // A button that replaces what the window shows (Default, Clear): refused
-    // with busyText while a transfer runs; then, before an unsaved change
+    // with busyText while the exchange runs; then, before an unsaved change
     // is lost, `question` asked (mayDiscardChanges). True: go on.
     bool mayReplaceShown(const BiText &busyText, const BiText &question)
     {
         return !refuseWhileBusy(busyText) && mayDiscardChanges(question);
     }
     // Closes the window as its Close button does: refused with busyText
-    // while a transfer runs; else the port closed when it is open, the
+    // while the exchange runs (under its last report's box the close waits
+    // for the box); else the port closed when it is open, the
     // window unloaded, then the windows `alsoUnload`. False when the window
     // refused to close.
     bool closeWindow(const BiText &busyText, std::initializer_list<QLatin1String> alsoUnload)
     {
-        return !refuseWhileBusy(busyText) && m_controls.closeWindow(*this, alsoUnload);
+        return !refuseClose(busyText) && m_controls.closeWindow(*this, alsoUnload);
     }
 
     // The Open and Save buttons: the file dialog `window` brought to the
-    // front, refused with busyText while a transfer runs; Save first commits
+    // front, refused with busyText while the exchange runs; Save first commits
     // an open edit, so what the window shows is what is saved.
     void openFileDialog(QLatin1String window, const BiText &busyText);
     void saveFileDialog(QLatin1String window, const BiText &busyText);
 
-    // The busy refusal: the box (the exchange stands still while it is
-    // open) and true while a transfer runs; false otherwise.
+    // The busy refusal: the box and true while the window's exchange runs
+    // (exchangeRunning); false otherwise. The exchange runs on while the
+    // box is open.
     bool refuseWhileBusy(const BiText &text);
+    // The same for a way out (Close, the close box, Exit, a reload).
+    bool refuseClose(const BiText &text);
+    // The busy box alone; it holds no exchange.
     void busyBox(const BiText &text);
     // The text of the refusal when the window is closed mid-exchange.
     virtual BiText unloadBusyText() const;

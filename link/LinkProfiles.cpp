@@ -103,7 +103,7 @@ LinkSettings wholeWrite()
     s.retryDelayMs = 5000;
     s.identAckPauseSteps = 4000;
     s.writeLabelOffset = 0;
-    s.failureReport = FailHideFirst | FailBox | FailLabel;
+    s.failureReport = FailHideFirst | FailBox;
 
     LinkTexts &t = s.texts;
     portErrorBox(t);
@@ -146,7 +146,7 @@ LinkSettings dtmf()
     LinkSettings s = editorAreaLink(MemoryMap::RowAddress(MemoryMap::DtmfAreaRow));
     s.retryDelayMs = 2000;
     // No box: panel 2, and the status label says the exchange failed.
-    s.failureReport = FailPanel2 | FailLabel;
+    s.failureReport = FailPanel2;
 
     LinkTexts &t = s.texts;
     t.afterReadLabel = {"Read DTMF Signal parameters in gear. ", "DTMF 信令参数读出正常 ！"};
@@ -182,7 +182,7 @@ LinkSettings alignment()
     s.firstReadRequestAck = true;
     s.replyBehindAck = true;  // the data are taken from reply bytes 5-68
     // The write label keeps its offset -1: the preamble's Ack shows -1, row r's r.
-    s.failureReport = FailPanel2 | FailLabel;  // no box
+    s.failureReport = FailPanel2;  // no box
 
     LinkTexts &t = s.texts;
     t.afterReadLabel = {"Read optional parameters in gear. ", "调整参数读出正常 ！"};

@@ -112,8 +112,7 @@ void LinkReport::failure(bool rowsSent)
         MsgBox(withRowsSent(t.failureBox, rowsSent), MsgIcon::Exclamation, t.failureTitle);
     if (f & FailBarZero && m_controls.ProgressBar1)
         m_controls.ProgressBar1->setValue(0);
-    if (f & FailLabel)
-        label(failureLabel(rowsSent));
+    label(failureLabel(rowsSent));
     if (f & FailPanel2)
         SetMainPanel(2, t.failurePanel);
 }

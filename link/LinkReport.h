@@ -28,8 +28,9 @@ public:
     void readDone();
     void writeDone();
     void passwordRefused();
-    // No retry left, as the settings' failure report says; rowsSent: a row
-    // of a write had been handed to the port before it failed.
+    // No retry left, as the settings' failure report says, and the status
+    // label's failure text in every window that has the label; rowsSent: a
+    // row of a write had been handed to the port before it failed.
     void failure(bool rowsSent = false);
     // A retry found the port gone (its box came first).
     void portLost(bool rowsSent = false);

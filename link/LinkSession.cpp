@@ -73,10 +73,13 @@ void LinkSession::Command_Write_Click()
 
 void LinkSession::startByButton(bool write)
 {
-    if (m_settings.busyTest && transferBusy()) {
-        exchangeBox(m_settings.texts.busy, m_settings.texts.busyTitle);
+    if (m_settings.busyTest && exchangeRunning()) {
+        MsgBox(m_settings.texts.busy, MsgIcon::Exclamation, m_settings.texts.busyTitle);
         return;
     }
+    // Asked before the window's own questions: a start that cannot run asks nothing.
+    if (refusePortHeldElsewhere())
+        return;
     if (m_settings.beforeStart && !m_settings.beforeStart(write))
         return;
     RetriesLeft = write ? m_settings.writeRetries : m_settings.readRetries;
@@ -101,8 +104,10 @@ void LinkSession::OpenCommPort()
     if (!openPortQuietly()) {
         // At a retry of a write that had rows out (the cable pulled and
         // plugged in again) the box also says what the radio may hold.
-        exchangeBox(m_report.withRowsSent(m_settings.texts.portOpen, m_rowsSent),
-                    m_settings.texts.portOpenTitle);
+        report([this] {
+            exchangeBox(m_report.withRowsSent(m_settings.texts.portOpen, m_rowsSent),
+                        m_settings.texts.portOpenTitle);
+        });
         PortErrorFlag = -1;
     }
 }
@@ -162,6 +167,8 @@ bool LinkSession::startExchange(bool write)
         return true;
     }
     if (!m_line.isOpen()) {
+        if (refusePortHeldElsewhere())
+            return false;
         for (LinkSession *s : sessions())
             if (s != this)
                 s->giveWayTo(this);
@@ -201,6 +208,22 @@ bool LinkSession::otherExchangeRunning() const
     for (const LinkSession *s : sessions())
         if (s != this && s->exchangeRunning())
             return true;
+    return false;
+}
+
+bool LinkSession::refusePortHeldElsewhere()
+{
+    // The start-up identification gives way (it is taken over); an exchange
+    // that reads or writes the radio keeps the port from its first frame to
+    // its last report, its retry pauses included. The port is then busy,
+    // not wrongly set up.
+    if (m_settings.givesWay)
+        return false;
+    for (const LinkSession *s : sessions())
+        if (s != this && !s->m_settings.givesWay && s->exchangeRunning()) {
+            MsgBox(m_settings.texts.busy, MsgIcon::Exclamation, m_settings.texts.busyTitle);
+            return true;
+        }
     return false;
 }
 
@@ -258,7 +281,31 @@ void LinkSession::clearForLoad()
 
 bool LinkSession::exchangeRunning() const
 {
-    return transferBusy() || m_timers.pausing() || m_timers.retryPauseRunning();
+    return transferBusy() || m_timers.pausing() || m_timers.retryPauseRunning() || m_reporting > 0;
+}
+
+bool LinkSession::refuseWhileBusy(const QString &text)
+{
+    if (!exchangeRunning())
+        return false;
+    MsgBox(text, MsgIcon::Exclamation, PromptTitle);
+    return true;
+}
+
+bool LinkSession::refuseClose(const QString &text)
+{
+    // Under the last report's box the exchange has ended but for the box:
+    // the close waits for it rather than stacking a refusal on it.
+    if (m_reporting > 0 && MsgBoxOpen())
+        return false;
+    return refuseWhileBusy(text);
+}
+
+void LinkSession::report(const std::function<void()> &fn)
+{
+    ++m_reporting;
+    fn();
+    --m_reporting;
 }
 
 bool LinkSession::anyExchangeRunning()
@@ -316,7 +363,7 @@ void LinkSession::completeWrite()
 {
     finishExchange();
     m_rowsSent = false;  // the radio holds the whole stretch
-    m_report.writeDone();
+    report([this] { m_report.writeDone(); });
     emit writeCompleted();
 }
 
@@ -324,7 +371,7 @@ void LinkSession::refusePassword()
 {
     finishExchange();
     DataPhase = 0;
-    m_report.passwordRefused();
+    report([this] { m_report.passwordRefused(); });
     emit passwordRefused();
 }
 
@@ -334,13 +381,15 @@ void LinkSession::reportFailure()
         WriteBusy = 0;
         ReadBusy = 0;
     }
-    m_report.failure(std::exchange(m_rowsSent, false));
+    const bool rowsSent = std::exchange(m_rowsSent, false);
+    report([this, rowsSent] { m_report.failure(rowsSent); });
     emit exchangeFailed();
 }
 
 void LinkSession::reportPortLost()
 {
-    m_report.portLost(std::exchange(m_rowsSent, false));
+    const bool rowsSent = std::exchange(m_rowsSent, false);
+    report([this, rowsSent] { m_report.portLost(rowsSent); });
     emit exchangeFailed();
 }
 

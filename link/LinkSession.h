@@ -40,11 +40,12 @@ public:
     void Text_PassWord_Change();
 
     // The engine's operations.
-    // Shows one of the exchange's boxes, also a window's busy refusals.
-    // While it is open the exchange stands still: its timers are off, and
-    // bytes that arrive and a pause that ends meanwhile are handled once it
-    // is closed; then the timers that ran start their counts again (unless
-    // the exchange ended meanwhile).
+    // Shows one of the exchange's own boxes (the port box of a start or a
+    // retry). While it is open the exchange stands still: its timers are
+    // off, and bytes that arrive and a pause that ends meanwhile are handled
+    // once it is closed; then the timers that ran start their counts again
+    // (unless the exchange ended meanwhile). No other box holds the
+    // exchange: a busy refusal or another window's box lets it run on.
     void exchangeBox(const QString &text, const QString &title);
     void OpenCommPort();
     void StartSendTimer();
@@ -71,21 +72,22 @@ public:
     // off and WriteMode, DataPhase, WriteBusy and ReadBusy 0.
     void clearForLoad();
 
-    // True from the start of an exchange until it completes, fails or stops,
-    // the retry pauses included.
+    // The window's exchange runs: from its first frame until its last
+    // report has been shown, the retry pauses, the wait before the failure
+    // report and the report's own box included. What a window refuses on.
     bool exchangeRunning() const;
     // True while a read or a write attempt runs (its busy flags are set):
-    // what a window's transfer, file and close buttons refuse on.
+    // the engine's own steps go by it.
     bool transferBusy() const { return WriteBusy == -1 || ReadBusy == -1; }
-    // A window's busy refusal: while transferBusy, `text` in the exchange's
-    // box (see exchangeBox) and true; false otherwise.
-    bool refuseWhileBusy(const QString &text)
-    {
-        if (!transferBusy())
-            return false;
-        exchangeBox(text, PromptTitle);
-        return true;
-    }
+    // A window's busy refusal: while exchangeRunning, `text` in a box under
+    // the prompt title and true; false otherwise. The box does not hold the
+    // exchange, which runs on (and shows its own report) while it is open.
+    bool refuseWhileBusy(const QString &text);
+    // The refusal of a way out of the window (its close box, Close or
+    // Cancel, the program's Exit, a reload): as refuseWhileBusy, except
+    // while the exchange's last report is up, when the close goes on and
+    // waits for the report's box (Windows::handleClose, AfterMsgBoxes).
+    bool refuseClose(const QString &text);
     // True while any window's exchange (the start-up identification
     // included) is running.
     static bool anyExchangeRunning();
@@ -212,6 +214,10 @@ private:
     // retries once no other exchange runs.
     void giveWayTo(const LinkSession *other);
     bool otherExchangeRunning() const;
+    // The port is held by another exchange of this program that reads or
+    // writes the radio (not one that gives way): true once the busy box has
+    // said so.
+    bool refusePortHeldElsewhere();
     // Everything of the attempt before: timers, pauses, the gate, the line clock.
     void resetAttempt();
     // Moves what the port holds into the gate.
@@ -243,4 +249,9 @@ private:
     // or the last failure was reported: kept across a retry and across a
     // start that replaces a failed attempt, whose rows the radio may hold.
     bool m_rowsSent = false;
+    // The exchange's last report (its box) is being shown: the exchange
+    // still runs for the window until it is done.
+    int m_reporting = 0;
+    // Runs fn, the exchange's last report, with the exchange still running.
+    void report(const std::function<void()> &fn);
 };

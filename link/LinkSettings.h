@@ -43,11 +43,13 @@ struct LinkTexts {
     BiText passwordRefused{"PassWord Error, Reading Stop", "读写数据命令字错误，禁止读出"};
 };
 
-// What the retry pause does when no retry is left (flags, combined).
+// What the retry pause does when no retry is left (flags, combined). Every
+// window with a status label says the failure there after the box, whatever
+// the flags: a label left at the last progress would look as if the
+// exchange still ran.
 enum LinkFailureReport : unsigned {
     FailBox = 1,        // the failure box
     FailBarZero = 2,    // progress bar to 0 (after the box)
-    FailLabel = 4,      // the failure status label (after the box)
     FailPanel2 = 8,     // the main window's panel 2 (after the box)
     FailHideFirst = 16  // before the box: bar to 0 and hidden, label emptied
 };
@@ -122,6 +124,6 @@ struct LinkSettings {
     // Decides on the password block in PasswordBlockCopy; false refuses.
     std::function<bool()> passwordCheck;
 
-    unsigned failureReport = FailBox | FailBarZero | FailLabel;
+    unsigned failureReport = FailBox | FailBarZero;
     LinkTexts texts;
 };

@@ -330,8 +330,10 @@ void LinkSession::completeRead()
 {
     auto complete = [this] {
         finishExchange();
-        UnpackReadBlocks();
-        m_report.readDone();
+        report([this] {
+            UnpackReadBlocks();
+            m_report.readDone();
+        });
         emit readCompleted();
     };
     if (!m_gate.blockStands()) {

@@ -15,7 +15,7 @@ PasswordSession::PasswordSession(const LinkControls &controls, QObject *parent)
 
 void PasswordSession::StartPasswordSession()
 {
-    if (transferBusy())
+    if (exchangeRunning())
         return;
     RetriesLeft = settings().writeRetries;
     StartWrite();

@@ -5,6 +5,7 @@
 #include "link/PasswordSession.h"
 #include "link/PasswordTexts.h"
 #include "platform/CommControl.h"
+#include "platform/MessageBox.h"
 #include "platform/Screen.h"
 #include "platform/TextBox.h"
 #include "platform/VbTimer.h"
@@ -125,7 +126,7 @@ void PasswordWindow::Command_Write_Click()
     const QString a = Text_New_Password_1->text().trimmed();
     const QString b = Text_New_PassWord_2->text().trimmed();
     if (b != a) {
-        m_session->exchangeBox(PasswordText::NotConsistent, PromptTitle);
+        MsgBox(PasswordText::NotConsistent, MsgIcon::Exclamation, PromptTitle);
         return;
     }
     // An empty new password leaves six blanks: the write removes the password.
@@ -135,8 +136,10 @@ void PasswordWindow::Command_Write_Click()
 
 bool PasswordWindow::busyAtExit()
 {
-    return m_session->refuseWhileBusy(PasswordText::CloseBusy);
+    return m_session->refuseClose(PasswordText::CloseBusy);
 }
+
+bool PasswordWindow::queryUnload() { return !busyAtExit(); }
 
 void PasswordWindow::Command_Cancel_Click()
 {

@@ -23,6 +23,10 @@ public:
     ~PasswordWindow() override;
 
     void formLoad() override;
+    // Every way out (Close, the close box, the menu's reload) is refused
+    // with Close's box while the exchange runs, its wait for the failure
+    // report included.
+    bool queryUnload() override;
     void formUnload() override;
     // The program is not ended in the middle of the exchange: Close's
     // refusal, and true.

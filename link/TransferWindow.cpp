@@ -110,8 +110,10 @@ void TransferWindow::formUnload()
 
 bool TransferWindow::busyAtExit()
 {
-    return m_session && m_session->refuseWhileBusy(WholeRadioText::CancelBusy);
+    return m_session && m_session->refuseClose(WholeRadioText::CancelBusy);
 }
+
+bool TransferWindow::queryUnload() { return !busyAtExit(); }
 
 void TransferWindow::Command_Cancel_Click()
 {

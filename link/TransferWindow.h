@@ -33,6 +33,10 @@ public:
     ~TransferWindow() override;
 
     void formLoad() override;
+    // Every way out of the window (Cancel, its close box, a reload from the
+    // menu or the toolbar) is refused with Cancel's box while its exchange
+    // runs, its pauses and the wait for its failure report included.
+    bool queryUnload() override;
     void formUnload() override;
     // The program is not ended in the middle of a read or write: Cancel's
     // refusal, and true.

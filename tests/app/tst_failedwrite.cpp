@@ -113,7 +113,7 @@ void TestFailedWrite::failureSaysWhatTheRadioHolds_data()
         {WindowName::frm_2tone, 48, Box | StatusLine, false},
         {WindowName::frm_5tone, 96, Box | StatusLine, false},
         {WindowName::frm_FM, 16, Box | StatusLine, true},
-        {WindowName::frm_chann, 400, Box | PanelTwo, true},
+        {WindowName::frm_chann, 400, Box | StatusLine | PanelTwo, true},
         {WindowName::frm_dtmf, 32, StatusLine | PanelTwo, false},
         {WindowName::frm_Adj_Txp, 33, StatusLine | PanelTwo, false},  // the preamble and 32 rows
     };

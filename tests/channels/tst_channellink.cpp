@@ -209,8 +209,8 @@ void TstChannelLink::failureAfterFourReadAttempts()
     QCOMPARE(handshakes, 4);
     QCOMPARE(boxTexts(), QStringList{QStringLiteral("与对讲机联络失败 ！")});
     QCOMPARE(MainPanel(2), QStringLiteral("联机故障 ！"));
-    // The bar and the label keep what they showed.
-    QCOMPARE(w->Label_tr_count->text(), QStringLiteral("正在与对讲机联络 ！"));
+    // The bar keeps what it showed; the label says the failure.
+    QCOMPARE(w->Label_tr_count->text(), QStringLiteral("与对讲机通讯故障 ！"));
     QVERIFY(!w->ProgressBar1->isHidden());
 }
 

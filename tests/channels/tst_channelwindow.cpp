@@ -200,7 +200,8 @@ void TstChannelWindow::refusalsWhileTransferRuns()
     MemoryImage[0][12] = 0x07;  // an edit meanwhile
     const Bytes ch0 = row(0);
     LanguageFlag = qint16(language);
-    // The exchange stands still while the refusal is on screen.
+    // The exchange runs on while the refusal is on screen: the box is no
+    // report of the exchange's.
     bool timerRanUnderBox = false;
     const LinkControls &c = w->session()->controls();
     MsgBoxRecorder::install([&](const MsgRecord &) {
@@ -208,7 +209,7 @@ void TstChannelWindow::refusalsWhileTransferRuns()
         return MsgResult::Ok;
     });
     QVERIFY(clickWhereSeen(w->findChild<QPushButton *>(button)));
-    QVERIFY(!timerRanUnderBox);
+    QVERIFY(timerRanUnderBox);
     QVERIFY(c.Timer2->enabled() || c.Timer1->enabled());
     QCOMPARE(boxTexts(), QStringList{text});
     QCOMPARE(MsgBoxRecorder::boxes().first().title, language ? QStringLiteral("操作提示") : QStringLiteral("Operate prompt"));

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
@@ -14,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "link/MainPanels.h"
 #include "platform/VbTimer.h"
+#include "support/BoxTexts.h"
 #include "support/FakeCommControl.h"
 #include "support/LinkTestBench.h"
 #include "support/LinkTestHost.h"
@@ -62,9 +64,9 @@ private slots:
     void cleanup() { tearDownBench(); }
 
     // A Read or Write click while the window's exchange runs: the busy box
-    // holds the exchange where it was (no frame, no time-out, no retry);
-    // once it is closed the exchange goes on and completes once.
-    void busyBoxHoldsTheRunningExchange_data()
+    // holds nothing. The exchange runs on while the box is open, completes
+    // once and shows its report over it.
+    void busyBoxLetsTheExchangeRunOn_data()
     {
         QTest::addColumn<bool>("writing");
         QTest::addColumn<int>("openAtMs");
@@ -73,7 +75,7 @@ private slots:
         QTest::newRow("read click while the handshake is sent") << false << 5;
         QTest::newRow("read click in the pause after the identification's Ack") << false << -1;
     }
-    void busyBoxHoldsTheRunningExchange()
+    void busyBoxLetsTheExchangeRunOn()
     {
         QFETCH(bool, writing);
         QFETCH(int, openAtMs);
@@ -88,21 +90,28 @@ private slots:
         else  // up to the Ack that answers the identification
             while (radio->receivedBytes().size() < Handshake.size() + 1 && TestClock::step()) {
             }
-        const int block = host.session->BlockNumber;
-        watched = host.session;
-        boxesStayOpen();
+        // The refusal stays up for BoxOpenMs; a box under it is answered at once.
+        bool up = false;
+        int heard = -1;
+        MsgBoxRecorder::install([&](const MsgRecord &) {
+            if (std::exchange(up, true))
+                return MsgResult::Ok;
+            const int before = int(radio->receivedBytes().size());
+            TestClock::advance(BoxOpenMs);
+            heard = int(radio->receivedBytes().size()) - before;
+            up = false;
+            return MsgResult::Ok;
+        });
         (writing ? host.read : host.write)->click();
-        QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
-        QCOMPARE(MsgBoxRecorder::boxes()[0].text, QStringLiteral("Read-write operating with transceiver ."));
-        QCOMPARE(heardDuringBox, 0);
-        QCOMPARE(blockAtBoxEnd, block);
-        QCOMPARE(writing ? host.session->WriteBusy : host.session->ReadBusy, qint16(-1));
-        QVERIFY(host.fake->portOpen());
-        MsgBoxRecorder::install();
-        TestClock::advance(60000);
+        const LinkTexts &t = host.session->settings().texts;
+        QCOMPARE(boxTexts(), (QStringList{QStringLiteral("Read-write operating with transceiver ."),
+                                          (writing ? t.afterWriteBox : t.afterReadBox).text()}));
+        QVERIFY(heard > 0);
         QCOMPARE(handshakes(*radio), 1);
         QCOMPARE((writing ? written : read).count(), 1);
         QCOMPARE(failed.count(), 0);
+        QVERIFY(!host.fake->portOpen());
+        MsgBoxRecorder::install();
     }
 
     // The port setup window's test open of the main window's port while the

@@ -109,14 +109,18 @@ private slots:
         QVERIFY(!LinkSession::anyExchangeRunning());
     }
 
-    void secondWindowCannotOpenThePort()
+    // A second window's Read while the first one's runs: the port is this
+    // program's own and busy, not set up wrong; the first read goes on.
+    void secondWindowFindsThePortBusy()
     {
         LinkTestHost first(LinkProfile::twoTone(), nullptr, true);
         LinkTestHost second(LinkProfile::fiveTone(), nullptr, true);
         QSignalSpy done(first.session, &LinkSession::readCompleted);
         first.read->click();
         second.read->click();
-        QCOMPARE(PortErrorFlag, qint16(-1));
+        QCOMPARE(PortErrorFlag, qint16(0));
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
+        QCOMPARE(MsgBoxRecorder::boxes()[0].text, QStringLiteral("Read-write operating with transceiver ."));
         QCOMPARE(second.session->ReadBusy, qint16(0));
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
     }

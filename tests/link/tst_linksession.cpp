@@ -416,7 +416,9 @@ private slots:
         QCOMPARE(host.label->text(), label);
     }
 
-    void startDuringRetryPauseSupersedesIt()
+    // The retry pause belongs to the exchange: a Read then is refused as
+    // while a frame is out, and the retry comes when it is due.
+    void readClickDuringRetryPauseIsRefused()
     {
         radio->setBytes(0x2D00, pattern(4, 12 * 64));
         radio->setSilence(0, 1);  // the first handshake goes unanswered
@@ -430,9 +432,10 @@ private slots:
         QCOMPARE(done.count(), 1);
         const auto frames = radio->frames();
         QCOMPARE(int(radio->frameBytes().count(Handshake)), 2);
-        QCOMPARE(frames[1].firstMs, 2015.0);
+        QCOMPARE(frames[1].firstMs, 4030.0);
         QVERIFY(!LinkSession::anyExchangeRunning());
-        QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 2);
+        QCOMPARE(MsgBoxRecorder::boxes()[0].text, QStringLiteral("Read-write operating with transceiver ."));
     }
 
     void stopMidReadEndsCleanly()
@@ -474,10 +477,11 @@ private slots:
         TestClock::advance(50);
         second.label->setText(QStringLiteral("before"));
         second.read->click();
-        QCOMPARE(PortErrorFlag, qint16(-1));
+        // The port is busy with the program's own exchange, not set up wrong.
+        QCOMPARE(PortErrorFlag, qint16(0));
         QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
-        QCOMPARE(MsgBoxRecorder::boxes()[0].text, QStringLiteral("Communication Port Open Error ！"));
-        QCOMPARE(MsgBoxRecorder::boxes()[0].title, QStringLiteral("Operate Prompt"));
+        QCOMPARE(MsgBoxRecorder::boxes()[0].text, QStringLiteral("Read-write operating with transceiver ."));
+        QCOMPARE(MsgBoxRecorder::boxes()[0].title, QStringLiteral("Operate prompt"));
         QCOMPARE(second.session->ReadBusy, qint16(0));
         QVERIFY(!second.barShown());
         QCOMPARE(second.label->text(), QStringLiteral("before"));

@@ -189,12 +189,14 @@ private slots:
         QTest::addColumn<bool>("barShown");
         QTest::addColumn<QString>("label");
         // Attempt: 15 ms to the handshake, 1000 ms time-out, then the delay.
+        // The status label says the failure whatever else reports it: a
+        // label left at "Connecting" would look as if the exchange still ran.
         QTest::newRow("panel 2 only") << unsigned(FailPanel2) << 3 << 2000 << 4 * 3015 << 0
-                                      << "Communication fault." << true << "Connecting with transceiver. ";
+                                      << "Communication fault." << true << "Communication fault.";
         QTest::newRow("box and panel 2") << unsigned(FailBox | FailPanel2) << 1 << 1500 << 2 * 2515 << 1
-                                         << "Communication fault." << true << "Connecting with transceiver. ";
+                                         << "Communication fault." << true << "Communication fault.";
         QTest::newRow("bar hidden, label emptied, box, label")
-            << unsigned(FailHideFirst | FailBox | FailLabel) << 0 << 5000 << 6015 << 1 << "old"
+            << unsigned(FailHideFirst | FailBox) << 0 << 5000 << 6015 << 1 << "old"
             << false << "Communication fault.";
     }
     void failureReports()

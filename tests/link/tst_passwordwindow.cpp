@@ -631,7 +631,9 @@ private slots:
                                        "与对讲机联络失败 ！ | 操作提示"}));
     }
 
-    // Closing the window (the main window's reload, say) ends the exchange.
+    // Closing the window while the exchange runs (the main window's reload,
+    // say) is refused as Close is: the window stays, and the change goes
+    // through and is reported.
     void unloadDuringTheExchange()
     {
         storeBlock("123456SUPER1");
@@ -641,19 +643,15 @@ private slots:
         TestClock::advance(130);  // the identification is in, the request not yet out
         auto *port = w->findChild<FakeCommControl *>(QStringLiteral("MSC"));
         QVERIFY(port->portOpen());
-        QVERIFY(Windows::unload(Name));
-        QVERIFY(!isOpen());
+        const QString refusal = QStringLiteral("Read-write operating，don't close the window. , | Operate prompt");
+        QVERIFY(!Windows::unload(Name));
+        QVERIFY(isOpen());
+        QCOMPARE(boxes(), QStringList{refusal});
         TestClock::advance(20000);
-        QVERIFY(moments.isEmpty());
-        QCOMPARE(radioBlock(), QByteArray("123456SUPER1") + BlockTail);
-        QVERIFY(!LinkSession::anyExchangeRunning());
-        // A new window runs its own exchange from the start.
-        radio->clearRecord();
-        w = open();
-        fill(w, QStringLiteral("123456"), QStringLiteral("abc"), QStringLiteral("abc"));
-        QVERIFY(clickWhereSeen(w->Command_Write));
-        TestClock::advance(AnswerAt);
         QCOMPARE(radioBlock(), QByteArray("abc   SUPER1") + BlockTail);
+        QCOMPARE(boxes(), (QStringList{refusal, "PassWord Modify Success !  | Operate Prompt"}));
+        QVERIFY(!isOpen());
+        QVERIFY(!LinkSession::anyExchangeRunning());
     }
 };
 

@@ -372,9 +372,9 @@ private slots:
         QCOMPARE(moments[0].box.title, QStringLiteral("Operate prompt"));
         QCOMPARE(moments[1].box.text, QStringLiteral("Read-write operating，don't close the window. ,"));
         QCOMPARE(moments[1].box.title, QStringLiteral("Operate prompt"));
-        // The read stands still while a refusal is on screen.
-        QVERIFY(!moments[0].timersRunning);
-        QVERIFY(!moments[1].timersRunning);
+        // The read runs on while a refusal is on screen.
+        QVERIFY(moments[0].timersRunning);
+        QVERIFY(moments[1].timersRunning);
         QCOMPARE(label()->text(), progress);
         QVERIFY(Windows::isLoaded(Name));
 
@@ -389,34 +389,28 @@ private slots:
         QVERIFY(!Windows::isLoaded(Name));
     }
 
-    void closedInTheMiddle()
+    // The main window's menu entry that closes and reloads the window is
+    // refused as Cancel is while the read runs: the read goes on.
+    void reloadInTheMiddleIsRefused()
     {
         const QByteArray memory = pattern(13, SimRadio::MemorySize);
         radio->setBytes(0, memory);
         fillImage(6);
-        const auto before = imageCopy();
         ReadWindow *w = open();
         QPointer<FakeCommControl> msc = port(w);
         QVERIFY(clickWhereSeen(w->Command_read));
         TestClock::advance(1500);
         QCOMPARE(w->session()->ReadBusy, qint16(-1));
 
-        // The main window's menu entry closes and reloads the window.
         Windows::reload(Name);
-        QVERIFY(!msc || !msc->portOpen());
-        QVERIFY(!LinkSession::anyExchangeRunning());
-        TestClock::advance(20000);
-        QVERIFY(MemoryImage == before);
-        QVERIFY(moments.isEmpty());
-
-        // The new window reads at once: the port is free again.
-        ReadWindow *fresh = window();
-        QVERIFY(fresh && fresh != w);
-        QCOMPARE(label()->text(), QString());
-        QVERIFY(clickWhereSeen(fresh->Command_read));
-        TestClock::advance(60000);
+        QCOMPARE(window(), w);
+        QVERIFY(msc && msc->portOpen());
         QCOMPARE(moments.size(), 1);
-        QCOMPARE(moments[0].box.text, QStringLiteral("Complete reading data from the transceiver."));
+        QCOMPARE(moments[0].box.text, QStringLiteral("Read-write operating，don't close the window. ,"));
+        TestClock::advance(60000);
+        QCOMPARE(moments.size(), 2);
+        QCOMPARE(moments[1].box.text, QStringLiteral("Complete reading data from the transceiver."));
+        QCOMPARE(countFrames(radio->frameBytes(), Handshake), 1);
         QCOMPARE(imageBytes(0, WholeReadImageRows), memory.left(WholeReadImageRows * 16));
     }
 
@@ -443,8 +437,8 @@ private slots:
     void readDuringRetryPause()
     {
         // The first attempt's handshake goes unanswered; Read pressed in the
-        // retry pause starts the one exchange that runs, and the pending
-        // retry is dropped.
+        // retry pause is refused as while a frame is out, and the retry
+        // reads the radio.
         radio->setBytes(0, pattern(8, SimRadio::MemorySize));
         radio->setSilence(0, 1);
         ReadWindow *w = open();
@@ -454,8 +448,9 @@ private slots:
         QVERIFY(clickWhereSeen(w->Command_read));
         TestClock::advance(60000);
         QCOMPARE(countFrames(radio->frameBytes(), Handshake), 2);
-        QCOMPARE(moments.size(), 1);
-        QCOMPARE(moments[0].box.text, QStringLiteral("Complete reading data from the transceiver."));
+        QCOMPARE(moments.size(), 2);
+        QCOMPARE(moments[0].box.text, QStringLiteral("Read-write operating with transceiver ."));
+        QCOMPARE(moments[1].box.text, QStringLiteral("Complete reading data from the transceiver."));
     }
 };
 

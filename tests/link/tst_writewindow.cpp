@@ -318,18 +318,20 @@ private slots:
     void writeBeforeTheFailureReport()
     {
         // The handshake goes unanswered; Write pressed in the 5000 ms before
-        // the report starts a new write, and the pending report is dropped.
+        // the report is refused as while a frame is out, and the report
+        // comes when it is due.
         fillImage(8);
+        const QByteArray before = radio->bytes(0, WholeWriteRows * 16);
         radio->setSilence(0, 1);
         WriteWindow *w = open();
         QVERIFY(clickWhereSeen(w->Command_Write));
         TestClock::advance(3000);
         QVERIFY(clickWhereSeen(w->Command_Write));
         TestClock::advance(60000);
-        QCOMPARE(boxTexts(), QStringList{"Complete Written the data to transceiver."});
-        QCOMPARE(countFrames(radio->frameBytes(), Handshake), 2);
-        QCOMPARE(radio->bytes(0, WholeWriteRows * 16), imageBytes(0, WholeWriteRows));
-        QCOMPARE(label()->text(), QStringLiteral("Data Writed ！"));
+        QCOMPARE(boxTexts(), (QStringList{"Read-write operating with transceiver .", "Fail connect with transceiver."}));
+        QCOMPARE(countFrames(radio->frameBytes(), Handshake), 1);
+        QCOMPARE(radio->bytes(0, WholeWriteRows * 16), before);
+        QCOMPARE(label()->text(), QStringLiteral("Communication fault."));
     }
 
     void portHeldElsewhere()
@@ -389,21 +391,28 @@ private slots:
 
     void cancelBeforeTheFailureReport()
     {
-        // Between the time-out and the report the window is not busy: Cancel
-        // closes it, and no report follows.
+        // Between the time-out and the report the write still runs: Cancel
+        // is refused, and the report follows when it is due.
         FakeCommControl::plug(1, nullptr);
         WriteWindow *w = open();
         QVERIFY(clickWhereSeen(w->Command_Write));
         TestClock::advance(2000);
         QVERIFY(clickWhereSeen(button("Command_Cancel")));
-        QVERIFY(!Windows::isLoaded(Name));
+        QVERIFY(Windows::isLoaded(Name));
         TestClock::advance(20000);
-        QVERIFY(moments.isEmpty());
+        QCOMPARE(boxTexts(), (QStringList{"Read-write operating，don't close the window. ,",
+                                          "Fail connect with transceiver."}));
         QVERIFY(!LinkSession::anyExchangeRunning());
+        // Then Cancel closes it.
+        QVERIFY(clickWhereSeen(button("Command_Cancel")));
+        QVERIFY(!Windows::isLoaded(Name));
         Q_UNUSED(w);
     }
 
-    void closedInTheMiddle()
+    // The main window's reload of the window in the middle of the write
+    // (its menu entry, its toolbar button) is refused as Cancel is: the
+    // write goes on to its end.
+    void reloadInTheMiddleIsRefused()
     {
         fillImage(6);
         WriteWindow *w = open();
@@ -413,17 +422,12 @@ private slots:
         QCOMPARE(w->session()->WriteBusy, qint16(-1));
 
         Windows::reload(Name);
-        QVERIFY(!msc || !msc->portOpen());
-        QVERIFY(!LinkSession::anyExchangeRunning());
-        TestClock::advance(20000);
-        QVERIFY(moments.isEmpty());
-
-        WriteWindow *fresh = window();
-        QVERIFY(fresh && fresh != w);
-        radio->clearRecord();
-        QVERIFY(clickWhereSeen(fresh->Command_Write));
+        QCOMPARE(window(), w);
+        QVERIFY(msc && msc->portOpen());
+        QCOMPARE(boxTexts(), QStringList{"Read-write operating，don't close the window. ,"});
         TestClock::advance(60000);
-        QCOMPARE(boxTexts(), QStringList{"Complete Written the data to transceiver."});
+        QCOMPARE(boxTexts(), (QStringList{"Read-write operating，don't close the window. ,",
+                                          "Complete Written the data to transceiver."}));
         QCOMPARE(radio->frameBytes(), wholeWriteFrames());
     }
 };

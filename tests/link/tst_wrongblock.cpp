@@ -216,8 +216,7 @@ void TestWrongBlock::alwaysAnsweredWithAnotherBlock()
         QVERIFY(boxTexts().isEmpty());
     if (s.failureReport & FailPanel2)
         QCOMPARE(MainPanel(2), s.texts.failurePanel.text());
-    if (s.failureReport & FailLabel)
-        QCOMPARE(host.label->text(), s.texts.failureLabel.text());
+    QCOMPARE(host.label->text(), s.texts.failureLabel.text());  // whatever else reports it
     QVERIFY(!host.fake->portOpen());
     QVERIFY(!LinkSession::anyExchangeRunning());
 }

@@ -1,0 +1,347 @@
+// A window's exchange runs from its first frame to its last report: in its
+// retry pauses and in the wait before its failure report, as while a frame
+// is out, the window's buttons refuse with the busy box and every way out
+// (Close or Cancel, the frame's close box, a reload from the menu or the
+// toolbar, Exit) refuses as Cancel does; the report that was due comes all
+// the same. A refusal box lets the exchange run on, and the exchange's own
+// report still comes while one is open. A port held by the program's own
+// exchange is called busy. Every window says a failure in its status line.
+// Against the simulated radio, pressed where a person sees it.
+#include "app/Application.h"
+#include "channels/ChannelTexts.h"
+#include "link/EditorWindow.h"
+#include "link/LinkSession.h"
+#include "link/LinkTexts.h"
+#include "link/PasswordTexts.h"
+#include "link/PasswordWindow.h"
+#include "link/WholeRadioTexts.h"
+#include "link/WindowNames.h"
+#include "link/WriteWindow.h"
+#include "memory/MemoryImage.h"
+#include "options/OptionTexts.h"
+#include "platform/MessageBox.h"
+#include "platform/TextBox.h"
+#include "platform/VbTimer.h"
+#include "shell/MainWindow.h"
+#include "support/BoxTexts.h"
+#include "support/ClickWhereSeen.h"
+#include "support/FrameCloseBox.h"
+#include "support/MenuClick.h"
+#include "support/StalledWrite.h"
+#include "support/WholeProgram.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QtTest>
+
+namespace {
+const QString Busy = LinkText::Busy.text();
+const QString Failed = LinkText::FailConnect.text();
+const QString FailedPartWritten = Failed + QLatin1Char('\n') + LinkText::PartWritten.text();
+
+bool isHandshake(const QByteArray &f) { return f.startsWith('\x55'); }
+
+// The image rows 0 to rows - 1 as the radio stores them.
+QByteArray imageBytes(int rows)
+{
+    QByteArray b;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 16; ++c)
+            b += char(quint8(MemoryImage[r][c]));
+    return b;
+}
+}
+
+class TestBusyExchange : public QObject
+{
+    Q_OBJECT
+    WholeProgram program;
+    SimRadio *radio = nullptr;
+
+    // A way out or a button of `w`, as a person takes it. False when it
+    // could not be taken (not shown, not clickable).
+    bool take(const QString &way, QWidget *w)
+    {
+        auto button = [w](const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); };
+        if (way == "close box")
+            return clickFrameCloseBox(Windows::frameOf(w));
+        if (way == "Ctrl+F4") {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_F4,
+                            Qt::ControlModifier);
+            return true;
+        }
+        if (way == "File > Exit" || way == "toolbar Exit")
+            return program.chooseExit(way);
+        if (way == "Program > Write to radio")
+            return chooseMenuEntry(program.main, program.main->menuEntry(QStringLiteral("Program")),
+                                   QStringLiteral("Prog_write"));
+        if (way == "toolbar write")
+            return clickWhereSeen(program.toolbarButton(QStringLiteral("write")));
+        if (way == "read window's Read") {
+            if (!chooseMenuEntry(program.main, program.main->menuEntry(QStringLiteral("Program")),
+                                 QStringLiteral("Prog_read")))
+                return false;
+            QWidget *read = Windows::find(WindowName::Form_Comm_Read);
+            return read && clickWhereSeen(read->findChild<QPushButton *>(QStringLiteral("Command_read")));
+        }
+        if (way == "channel window's Write") {
+            auto *chann = Windows::get<EditorWindow>(WindowName::frm_chann);
+            return chann && Windows::show(WindowName::frm_chann) && clickWhereSeen(chann->Command_Write);
+        }
+        if (way == "Read")
+            return clickWhereSeen(button("Command_read"));
+        if (way == "Default")
+            return clickWhereSeen(button("Command_def"));
+        if (way == "Open")
+            return clickWhereSeen(button("Command_open"));
+        if (way == "Close")
+            return clickWhereSeen(button("Command_close"));
+        if (way == "Cancel")
+            return clickWhereSeen(button("Command_Cancel"));
+        qWarning("no way named %s", qPrintable(way));
+        return false;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(program.start());
+        radio = program.radio;
+    }
+    void cleanup() { program.stop(); }
+
+    // An editor's Write; the radio stores 8 rows and stays silent. In the
+    // first retry pause, and in the wait before the failure report, every
+    // button and way out refuses, and the failure report says what the
+    // radio holds.
+    void editorWriteInItsPauses_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("lastPause");
+        QTest::addColumn<QString>("refusal");
+        // The Close button's refusal, and the window's close refusal (its
+        // close box, Exit).
+        const struct {
+            QLatin1String window;
+            QString close, unload;
+        } windows[] = {{WindowName::frm_option, OptionTexts::CloseBusy.text(), OptionTexts::CloseBusy.text()},
+                       {WindowName::frm_chann, ChannelTexts::CloseBusy.text(), ChannelTexts::UnloadBusy.text()}};
+        for (const auto &w : windows)
+            for (const char *way : {"Read", "Default", "Open", "Close", "close box", "File > Exit", "toolbar Exit"})
+                for (bool last : {false, true}) {
+                    const QString way_ = QLatin1String(way);
+                    const QString refusal = way_ == "Close"                                   ? w.close
+                                            : way_ == "close box" || way_.contains("Exit") ? w.unload
+                                                                                            : Busy;
+                    QTest::addRow("%s, %s in the %s", w.window.data(), way,
+                                  last ? "wait before the report" : "first retry pause")
+                        << QString(w.window) << way_ << last << refusal;
+                }
+    }
+    void editorWriteInItsPauses()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, way);
+        QFETCH(bool, lastPause);
+        QFETCH(QString, refusal);
+        auto *w = qobject_cast<EditorWindow *>(Windows::show(window));
+        QVERIFY(w);
+        const QByteArray before = radio->memory();
+        silentAfterRows(radio, 8, w);
+        int attempts = 0;
+        connect(radio, &SimRadio::frameReceived, w, [&](const QByteArray &f) { attempts += isHandshake(f); });
+        QVERIFY(clickWhereSeen(w->Command_Write));
+        const int pauses = lastPause ? 1 + w->session()->settings().writeRetries : 1;
+        auto *retry = w->findChild<VbTimer *>(QStringLiteral("Timer3"));
+        QVERIFY(runUntil([&] { return attempts == pauses && retry->running(); }));
+        TestClock::advance(800);
+        MsgBoxRecorder::clear();
+
+        QVERIFY(take(way, w));
+        QCOMPARE(boxTexts(), QStringList{refusal});
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }));
+        QCOMPARE(boxTexts(), (QStringList{refusal, FailedPartWritten}));
+        QVERIFY(Windows::isLoaded(window));
+        QVERIFY(Windows::isLoaded(QStringLiteral("MDImain")));
+        // Nothing but the write's first 8 rows reached the radio.
+        int changed = 0;
+        for (int at = 0; at < before.size(); at += 16)
+            changed += radio->memory().mid(at, 16) != before.mid(at, 16);
+        QVERIFY(changed > 0 && changed <= 8);
+    }
+
+    // The whole write: 3 s in, with its frames on the line, and in the wait
+    // before its failure report (the radio silent after 100 rows), every
+    // way out refuses with Cancel's box and the write's report comes; a
+    // Read or Write of another window is refused as busy, not as a port
+    // set up wrong.
+    void wholeWriteRefusesEveryWayOut_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("stalled");
+        QTest::addColumn<QString>("refusal");
+        const QString cancel = WholeRadioText::CancelBusy.text();
+        const struct {
+            const char *way;
+            QString refusal;
+        } ways[] = {{"Cancel", cancel},
+                    {"close box", cancel},
+                    {"Ctrl+F4", cancel},
+                    {"Program > Write to radio", cancel},
+                    {"toolbar write", cancel},
+                    {"File > Exit", cancel},
+                    {"toolbar Exit", cancel},
+                    {"read window's Read", Busy},
+                    {"channel window's Write", Busy}};
+        for (const auto &w : ways)
+            for (bool stalled : {false, true})
+                QTest::addRow("%s, %s", w.way, stalled ? "in the wait before the report" : "3 s in")
+                    << w.way << stalled << w.refusal;
+    }
+    void wholeWriteRefusesEveryWayOut()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, stalled);
+        QFETCH(QString, refusal);
+        WriteWindow *w = startStalledWholeWrite(program, stalled ? 100 : -1);
+        QVERIFY(w);
+        if (stalled) {
+            QVERIFY(runUntilRetryPause(w));
+            TestClock::advance(1000);
+        } else {
+            TestClock::advance(3000);
+        }
+        QVERIFY(w->session()->exchangeRunning());
+        MsgBoxRecorder::clear();
+
+        QVERIFY(take(way, w));
+        QCOMPARE(boxTexts(), QStringList{refusal});
+        QVERIFY(Windows::find(WindowName::Form_Comm_Write) == w);
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }));
+        const QString report = stalled ? FailedPartWritten : WholeRadioText::WriteDoneBox.text();
+        QCOMPARE(boxTexts(), (QStringList{refusal, report}));
+        QVERIFY(Windows::find(WindowName::Form_Comm_Write) == w);
+        QVERIFY(Windows::isLoaded(QStringLiteral("MDImain")));
+        if (!stalled)
+            QCOMPARE(radio->bytes(0, WholeWriteRows * 16), imageBytes(WholeWriteRows));
+    }
+
+    // Exit's refusal box left up while the whole write runs: the write goes
+    // on under it, and its own report, due while the box is up, is shown.
+    void refusalBoxLetsTheWriteRunOn_data()
+    {
+        QTest::addColumn<int>("rows");       // the radio's rows before it falls silent, -1: all
+        QTest::addColumn<int>("boxUpMs");
+        QTest::addColumn<QString>("report");  // "" when none came under the box
+        QTest::newRow("10.7 s") << -1 << 10700 << QString();
+        QTest::newRow("up until the write completed") << -1 << 60000 << WholeRadioText::WriteDoneBox.text();
+        QTest::newRow("up until the write failed") << 100 << 20000 << FailedPartWritten;
+    }
+    void refusalBoxLetsTheWriteRunOn()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, boxUpMs);
+        QFETCH(QString, report);
+        WriteWindow *w = startStalledWholeWrite(program, rows);
+        QVERIFY(w);
+        TestClock::advance(3000);
+        int written = 0;
+        connect(radio, &SimRadio::frameReceived, w, [&](const QByteArray &f) { written += isWriteFrame(f); });
+        QStringList underTheBox;
+        bool boxUp = false;
+        MsgBoxRecorder::install([&](const MsgRecord &box) {
+            if (boxUp)
+                underTheBox << box.text;
+            if (box.text == WholeRadioText::CancelBusy.text() && !boxUp) {
+                boxUp = true;
+                TestClock::advance(boxUpMs);  // the box stays up this long
+                boxUp = false;
+            }
+            return MsgResult::Ok;
+        });
+        const auto plainRecorder = qScopeGuard([] { MsgBoxRecorder::install(); });
+
+        QVERIFY(program.chooseExit("File > Exit"));
+        // Rows went out under the box; a failure's wait ran out under it.
+        if (rows < 0)
+            QVERIFY2(written > 100, qPrintable(QString::number(written)));
+        QCOMPARE(underTheBox, report.isEmpty() ? QStringList() : QStringList{report});
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }));
+        QVERIFY(Windows::find(WindowName::Form_Comm_Write) == w);
+        QVERIFY(Windows::isLoaded(QStringLiteral("MDImain")));
+        if (rows < 0) {
+            QCOMPARE(boxTexts().last(), WholeRadioText::WriteDoneBox.text());
+            QCOMPARE(radio->bytes(0, WholeWriteRows * 16), imageBytes(WholeWriteRows));
+        }
+    }
+
+    // The password window, the Ack of the new block lost: in the wait
+    // before the failure report, Cancel and the close box refuse, and the
+    // report says that the radio may hold the new password.
+    void passwordWindowInTheWait_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("close box") << "close box";
+    }
+    void passwordWindowInTheWait()
+    {
+        QFETCH(QString, way);
+        auto *w = qobject_cast<PasswordWindow *>(Windows::show(WindowName::Form_Write_PassWord));
+        QVERIFY(w);
+        w->Text_Old_PassWord->setText(QStringLiteral("123456"));
+        w->Text_New_Password_1->setText(QStringLiteral("abc"));
+        w->Text_New_PassWord_2->setText(QStringLiteral("abc"));
+        radio->replaceReply(radio->requestCount() + 2, QByteArray());  // the new block stored, its Ack lost
+        QVERIFY(clickWhereSeen(w->Command_Write));
+        QVERIFY(runUntilRetryPause(w));
+        TestClock::advance(1000);
+        MsgBoxRecorder::clear();
+
+        QVERIFY(take(way, w));
+        const QString refusal = PasswordText::CloseBusy.text();
+        QCOMPARE(boxTexts(), QStringList{refusal});
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }));
+        QCOMPARE(boxTexts(), (QStringList{refusal, Failed + QLatin1Char('\n') + PasswordText::MayHoldNew.text()}));
+        QVERIFY(Windows::find(WindowName::Form_Write_PassWord) == w);
+        QCOMPARE(radio->bytes(0x3DF0, 6), QByteArray("abc   "));
+    }
+
+    // A failed read or write leaves its failure in the window's status
+    // line, never the last progress, in every window that has one.
+    void failureSaidInTheStatusLine_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("line");
+        const QString fault = LinkText::CommFault.text();
+        const QString partWritten = LinkText::CommFaultPartWritten.text();
+        for (const char *window : {"frm_chann", "frm_FM", "frm_option", "frm_dtmf", "frm_2tone", "frm_5tone",
+                                   "frm_Adj_Txp"}) {
+            QTest::addRow("%s Read", window) << window << "Command_read" << fault;
+            QTest::addRow("%s Write", window) << window << "Command_Write" << partWritten;
+        }
+        QTest::newRow("Form_Comm_Read Read") << "Form_Comm_Read" << "Command_read" << fault;
+        QTest::newRow("Form_Comm_Write Write") << "Form_Comm_Write" << "Command_Write" << partWritten;
+    }
+    void failureSaidInTheStatusLine()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, start);
+        QFETCH(QString, line);
+        radio->setBytes(0x3C00, QByteArray(512, char(32)));  // alignment values in their range
+        QWidget *w = Windows::show(window);
+        QVERIFY(w);
+        // A read stops after its first blocks, a write after its first rows.
+        radio->setSilence(radio->requestCount() + 4);
+        QVERIFY(clickWhereSeen(w->findChild<QPushButton *>(start)));
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 600000));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label_tr_count"))->text(), line);
+    }
+};
+
+QTEST_MAIN(TestBusyExchange)
+#include "tst_busyexchange.moc"
