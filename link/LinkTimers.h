@@ -1,7 +1,7 @@
 #pragma once
 // The clockwork of one exchange's attempts: the window's send timer
 // (Timer1), reply time-out (Timer2) and retry pause (Timer3), the counted
-// pauses after some Acks, and the boxes the exchange shows. A pause never
+// pauses after some Acks, and the exchange's own boxes. A pause never
 // blocks the window: it is a single shot, and what arrives meanwhile is
 // handled after it (onResume). While a box of the exchange is open the
 // exchange stands still: its timers are off, and a pause that ends meanwhile
@@ -50,8 +50,10 @@ public:
     // dropped.
     void endAttempt();
 
-    // Shows a box (showBox runs the modal box) with the exchange standing
-    // still; what came due meanwhile runs once it is closed, in order. The
+    // Shows one of the exchange's own boxes (showBox runs the modal box: the
+    // port box) with the exchange standing still; what came due meanwhile
+    // runs once it is closed, in order. No other box goes through here: a
+    // busy refusal or another window's box lets the exchange run on. The
     // owner cannot go while the box is open: a window's close asked for
     // under a box waits until it is answered (Windows::handleClose,
     // AfterMsgBoxes).

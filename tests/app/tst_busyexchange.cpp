@@ -158,12 +158,20 @@ private slots:
         auto *retry = w->findChild<VbTimer *>(QStringLiteral("Timer3"));
         QVERIFY(runUntil([&] { return attempts == pauses && retry->running(); }));
         TestClock::advance(800);
-        MsgBoxRecorder::clear();
+        // Whether the window's exchange counted as running under each box.
+        QList<bool> runningUnderBox;
+        MsgBoxRecorder::install([&](const MsgRecord &) {
+            runningUnderBox << w->session()->exchangeRunning();
+            return MsgResult::Ok;
+        });
+        const auto plainRecorder = qScopeGuard([] { MsgBoxRecorder::install(); });
 
         QVERIFY(take(way, w));
         QCOMPARE(boxTexts(), QStringList{refusal});
         QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }));
         QCOMPARE(boxTexts(), (QStringList{refusal, FailedPartWritten}));
+        // Up to its report's box included.
+        QCOMPARE(runningUnderBox, (QList<bool>{true, true}));
         QVERIFY(Windows::isLoaded(window));
         QVERIFY(Windows::isLoaded(QStringLiteral("MDImain")));
         // Nothing but the write's first 8 rows reached the radio.
