@@ -1,6 +1,7 @@
 // The exchange engine and the start-up identification against the rules
-// they share with the user: while one of an exchange's message boxes is
-// open, that exchange stands still.
+// they share with the user: while one of an exchange's own message boxes
+// (the port box) is open, that exchange stands still; a busy refusal lets it
+// run on.
 #include "link/LinkProfiles.h"
 #include <QAction>
 #include <QPointer>
