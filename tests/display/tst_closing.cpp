@@ -1,0 +1,138 @@
+// The whole write under a real window system: no way a person can take to
+// close or reload the write window cuts the write short. The frame's close
+// box, Program > Write to radio chosen again and the toolbar's write button,
+// Ctrl+F4 and a change of language, each through the window system while
+// the rows go out: the window stays, says why, and the radio ends up
+// holding every row.
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+#include <QToolBar>
+
+#include "link/LinkSession.h"
+#include "link/WholeRadioTexts.h"
+#include "link/WindowNames.h"
+#include "link/WriteWindow.h"
+#include "memory/MemoryImage.h"
+#include "platform/MessageBox.h"
+#include "platform/Windows.h"
+#include "support/BoxTexts.h"
+#include "support/FrameCloseBox.h"
+#include "support/RealDisplay.h"
+
+namespace {
+// The write frames the radio heard so far.
+int writeFramesHeard(const SimRadio *radio)
+{
+    int n = 0;
+    for (const QByteArray &f : radio->frameBytes())
+        n += f.startsWith('X') || f.startsWith("\x06X");
+    return n;
+}
+}
+
+class TstClosing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(program.start()); }
+    void cleanup() { program.stop(); }
+
+    void noWayOutCutsTheWholeWriteShort_data();
+    void noWayOutCutsTheWholeWriteShort();
+
+private:
+    // A click on the menu-bar entry `top`, then on `item` in its menu,
+    // through the window system.
+    bool chooseMenu(const QString &top, const QString &item)
+    {
+        QAction *entry = program.main->menuEntry(top);
+        QMenuBar *bar = program.main->menuBar();
+        if (!entry || !entry->menu())
+            return false;
+        program.input->click(bar, bar->actionGeometry(entry).center());
+        QMenu *menu = entry->menu();
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000))
+            return false;
+        for (QAction *a : menu->actions())
+            if (a->objectName() == item) {
+                program.input->click(menu, menu->actionGeometry(a).center());
+                return true;
+            }
+        return false;
+    }
+    QWidget *toolbarButton(const QString &key)
+    {
+        return program.toolbarButton(key);
+    }
+
+    RealDisplay program;
+};
+
+void TstClosing::noWayOutCutsTheWholeWriteShort_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the frame's close box") << "close box";
+    QTest::newRow("Program > Write to radio again") << "menu";
+    QTest::newRow("the toolbar's write button") << "toolbar";
+    QTest::newRow("Ctrl+F4 in the window") << "Ctrl+F4";
+    QTest::newRow("Language > Chinese") << "language";
+}
+
+void TstClosing::noWayOutCutsTheWholeWriteShort()
+{
+    QFETCH(QString, how);
+    // Something to write that the radio does not hold yet.
+    for (int r = 0; r < 400; ++r)
+        for (int c = 0; c < 16; ++c)
+            MemoryImage[r][c] = quint8((r * 7 + c) & 0x7F);
+    QVERIFY(chooseMenu(QStringLiteral("Program"), QStringLiteral("Prog_write")));
+    auto *w = Windows::get<WriteWindow>(WindowName::Form_Comm_Write);
+    QVERIFY(w);
+    QTRY_VERIFY(w->isVisible());
+    program.input->click(w->startButton());
+    QTRY_VERIFY(w->session()->exchangeRunning());
+    // A few seconds in: some rows out, most still to go.
+    QVERIFY(runUntil([this] { return writeFramesHeard(program.radio) >= 60; }));
+    const int total = w->session()->settings().writeRows;
+    QVERIFY(writeFramesHeard(program.radio) < total);
+    MsgBoxRecorder::clear();
+    const QPointer<WriteWindow> alive(w);
+
+    if (how == QLatin1String("close box")) {
+        QMdiSubWindow *frame = Windows::frameOf(w);
+        QVERIFY(frame);
+        program.input->click(frame, frameCloseBoxCentre(frame));
+    } else if (how == QLatin1String("menu")) {
+        QVERIFY(chooseMenu(QStringLiteral("Program"), QStringLiteral("Prog_write")));
+    } else if (how == QLatin1String("Ctrl+F4")) {
+        program.input->click(w->findChild<QWidget *>(QStringLiteral("Text_PassWord")));
+        QTRY_VERIFY(w->isAncestorOf(QApplication::focusWidget()));
+        program.input->key(Qt::Key_F4, true);
+    } else if (how == QLatin1String("language")) {
+        QVERIFY(chooseMenu(QStringLiteral("Language_Setup"), QStringLiteral("Language_chn")));
+    } else {
+        QWidget *button = toolbarButton(QStringLiteral("write"));
+        QVERIFY(button);
+        program.input->click(button);
+    }
+    // The window stays with its write running, and says why.
+    QVERIFY2(alive, "the write window closed in the middle of the write");
+    QCOMPARE(Windows::find(WindowName::Form_Comm_Write), alive.data());
+    QVERIFY(w->session()->exchangeRunning());
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    if (how == QLatin1String("close box")) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, WholeRadioText::CancelBusy.text());
+    }
+    // The write goes on to its end: the radio holds every row.
+    QVERIFY(runUntil([w] { return !w->session()->exchangeRunning(); }));
+    QVERIFY(writeFramesHeard(program.radio) >= total);
+    QVERIFY(MsgBoxRecorder::boxes().size() > boxes.size());
+    QCOMPARE(MsgBoxRecorder::boxes().last().text, WholeRadioText::WriteDoneBox.text());
+    LanguageFlag = 0;
+}
+
+QTEST_MAIN(TstClosing)
+#include "tst_closing.moc"
