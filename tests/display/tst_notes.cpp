@@ -78,7 +78,7 @@ void TstNotes::aPressUnderTheNoteReachesTheBoxUnderIt()
     QVERIFY(a && b);
     a->clear();
     b->clear();
-    QVERIFY(bringWholeOnScreen(a) && bringWholeOnScreen(b));
+    QVERIFY(bringOnScreen(a) && bringOnScreen(b));
     program.input->click(a);
     QTRY_COMPARE(QApplication::focusWidget(), a);
     program.input->type(kept + QLatin1Char('x'));
@@ -104,7 +104,7 @@ void TstNotes::checkBoxesUnderTheNoteToggle()
     QWidget *w = program.open<QWidget>(WindowName::frm_dtmf);
     QVERIFY(w);
     auto *master = w->findChild<TextBox *>(QStringLiteral("Text_MID"));
-    QVERIFY(master && bringWholeOnScreen(master));
+    QVERIFY(master && bringOnScreen(master));
     int covered = 0;
     for (QCheckBox *check : w->findChildren<QCheckBox *>()) {
         if (!check->isVisible() || !check->isEnabled())
@@ -153,7 +153,7 @@ void TstNotes::gridCellsUnderTheNoteTakeThePress()
     QVERIFY(w);
     using namespace ChannelGrid;
     FlexGrid *grid = w->MSF_Chann;
-    QVERIFY(bringWholeOnScreen(grid->viewport()) || grid->viewport()->isVisible());
+    QVERIFY(bringOnScreen(grid->viewport()) || grid->viewport()->isVisible());
 
     program.input->click(gridCellOnScreen(grid, 1, ColName));
     QTRY_COMPARE(QApplication::focusWidget(), w->Text_Edit);

@@ -51,7 +51,7 @@ private:
         }
         QWidget *w = program.open<QWidget>(window);
         auto *box = w ? w->findChild<TextBox *>(name) : nullptr;
-        if (!box || !bringWholeOnScreen(box))
+        if (!box || !bringOnScreen(box))
             return nullptr;
         program.input->click(box);
         return QTest::qWaitFor([box] { return box->hasFocus(); }, 5000) ? box : nullptr;

@@ -16,6 +16,7 @@
 #include "link/WindowNames.h"
 #include "platform/Windows.h"
 #include "support/BoxTexts.h"
+#include "support/BringOnScreen.h"
 #include "support/ClickWhereSeen.h"
 #include "support/GridClick.h"
 #include "support/MdiStage.h"
@@ -63,26 +64,6 @@ struct MdiHost : MainStandIn {
     }
     bool active(QWidget *w) const { return area->activeSubWindow() == Windows::frameOf(w); }
 };
-
-// Moves the window that holds w inside the MDI area, as a user drags it,
-// until w lies whole on the screen (the test screen is smaller than the
-// main window). False when it cannot be brought there.
-inline bool bringOnScreen(QWidget *w)
-{
-    const QRect screen = w->screen()->geometry();
-    const QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
-    if (screen.contains(at))
-        return true;
-    QMdiSubWindow *frame = nullptr;
-    for (QWidget *p = w; p && !frame; p = p->parentWidget())
-        frame = Windows::frameOf(p);
-    if (!frame)
-        return false;
-    const int dx = qMax(0, at.right() - screen.right()) - qMax(0, screen.left() - at.left());
-    const int dy = qMax(0, at.bottom() - screen.bottom()) - qMax(0, screen.top() - at.top());
-    frame->move(frame->pos() - QPoint(dx, dy));
-    return screen.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
-}
 
 // A user's click on a control: its window moved first, as a user drags it,
 // when the control lies off the test screen; then a click where it is seen.

@@ -2,7 +2,7 @@
 // The whole program on a real X server for the real-display tests: the main
 // window as large as the server's screen, a simulated radio on COM7, and a
 // person's mouse and keys (RealInput). Helpers find where a person sees a
-// control or a grid cell and bring a child window's control onto the screen.
+// control or a grid cell.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
@@ -11,6 +11,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Screen.h"
 #include "platform/Windows.h"
+#include "support/BringOnScreen.h"
 #include "support/RealInput.h"
 #include "support/WholeProgram.h"
 
@@ -55,26 +56,6 @@ struct RealDisplay : WholeProgram
         return w;
     }
 };
-
-// Moves the frame that holds `w` inside the main window, as a person drags
-// it, until `w` lies whole on the screen. False when it cannot.
-inline bool bringWholeOnScreen(QWidget *w)
-{
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QRect at(w->mapToGlobal(QPoint(0, 0)), w->size());
-    if (screen.contains(at))
-        return true;
-    QMdiSubWindow *frame = nullptr;
-    for (QWidget *p = w; p && !frame; p = p->parentWidget())
-        frame = Windows::frameOf(p);
-    if (!frame)
-        return false;
-    const int dx = std::max(0, at.right() - screen.right()) - std::max(0, screen.left() - at.left());
-    const int dy = std::max(0, at.bottom() - screen.bottom()) - std::max(0, screen.top() - at.top());
-    frame->move(frame->pos() - QPoint(dx, dy));
-    at = QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-    return screen.contains(at);
-}
 
 // The centre of cell (r, c) of a grid on the screen, scrolled into view.
 inline QPoint gridCellOnScreen(FlexGrid *g, int r, int c)
