@@ -1,25 +1,17 @@
 #include "channels/FmLink.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "link/LinkProfiles.h"
 #include "link/LinkState.h"
+#include "link/PasswordCodec.h"
 
 bool FmPasswordAccepted(const std::array<quint8, 17> &block, const std::array<qint16, 17> &typed)
 {
-    auto all = [&](quint8 value) {
-        for (int k = 0; k < 6; ++k)
-            if (block[k] != value)
-                return false;
-        return true;
-    };
-    auto matches = [&](int first) {
-        for (int k = 0; k < 6; ++k)
-            if (block[first + k] != typed[k])
-                return false;
-        return true;
-    };
-    return all(0x20) || all(0xFF) || matches(0) || matches(6);
+    PasswordRules::Block b;
+    std::copy_n(block.begin(), b.size(), b.begin());
+    return PasswordRules::passwordAccepted(typed, b);
 }
 
 LinkSettings FmLinkSettings(std::function<void()> show)

@@ -1,6 +1,7 @@
 #include "link/LinkState.h"
 
 #include "link/Frames.h"
+#include "link/PasswordCodec.h"
 
 qint16 CommPortNumber = 1;
 qint16 PortErrorFlag = 0;
@@ -15,14 +16,7 @@ CellGrid<ReplyRows, ReplyCols> NameReplyBuffer{};
 
 void SetTypedPassword(const QString &text)
 {
-    const QString t = text.trimmed();
-    for (int i = 0; i < 6; ++i)
-        TypedPassword[i] = 32;
-    const int n = std::min<int>(t.size(), int(TypedPassword.size()));
-    for (int i = 0; i < n; ++i) {
-        const ushort code = t.at(i).unicode();
-        TypedPassword[i] = qint16(code <= 0xFF ? code : '?');
-    }
+    PasswordRules::setPasswordCodes(TypedPassword, text, int(TypedPassword.size()));
 }
 
 void resetLinkState()

@@ -40,7 +40,8 @@ extern CellGrid<ReplyRows, ReplyCols> NameReplyBuffer;
 
 // What every password box does on a change: entries 0-5 := 32, then the
 // codes of the trimmed text's characters from entry 0 on. Characters beyond
-// the 17th are ignored; a character without a single-byte code counts as "?".
+// the 17th are ignored; a character without a single-byte code counts as "?"
+// (PasswordRules::setPasswordCodes).
 void SetTypedPassword(const QString &text);
 
 // Back to program start (the opening command stored). Tests call it.

@@ -1,5 +1,7 @@
 #include "link/PasswordCodec.h"
 
+#include <algorithm>
+
 #include "link/Frames.h"
 #include "link/PasswordTexts.h"
 #include "platform/ByteCodec.h"
@@ -7,11 +9,12 @@
 
 namespace PasswordRules {
 
-void setPasswordCodes(Codes &codes, const QString &text)
+void setPasswordCodes(Codes &codes, const QString &text, int kept)
 {
     const QString t = text.trimmed();
-    for (int i = 0; i < Length; ++i)
-        codes[i] = i < t.size() ? charToByte(t.at(i)).value_or(quint8('?')) : Blank;
+    const int n = int(std::min<qsizetype>({t.size(), qsizetype(kept), qsizetype(codes.size())}));
+    for (int i = 0; i < std::max(Length, n); ++i)
+        codes[i] = i < n ? charToByte(t.at(i)).value_or(quint8('?')) : Blank;
 }
 
 int passwordKey(int key)
@@ -45,6 +48,11 @@ bool oldPasswordAccepted(const Codes &old, const Block &block)
         return true;
     };
     return matchesAt(0) || matchesAt(Length);
+}
+
+bool passwordAccepted(const Codes &typed, const Block &block)
+{
+    return noUserPassword(block) || oldPasswordAccepted(typed, block);
 }
 
 std::optional<Block> blockFromReply(const quint8 *reply)

@@ -23,11 +23,12 @@ using Codes = std::array<qint16, 17>;
 // alignment values.
 using Block = std::array<quint8, 16>;
 
-// Entries 0-5 := 0x20, then the one-byte codes of the first six characters
-// of the text without leading and trailing blanks; entries 6 on are left
-// alone. The password boxes refuse characters without a one-byte code;
-// should one reach this routine anyway it is coded as "?".
-void setPasswordCodes(Codes &codes, const QString &text);
+// Entries 0-5 := 0x20, then the one-byte codes of the first `kept`
+// characters (at most the 17 entries) of the text without leading and
+// trailing blanks; the entries beyond both are left alone. The password
+// boxes refuse characters without a one-byte code; should one reach this
+// routine anyway it is coded as "?".
+void setPasswordCodes(Codes &codes, const QString &text, int kept = Length);
 
 // The key rule of the password boxes: a typed or pasted character without a
 // one-byte code is refused in words (TextBox::KeyRefused, with
@@ -39,6 +40,9 @@ bool noUserPassword(const Block &block);
 // The old password passes when entries 0-5 equal the user password (block
 // bytes 0-5) or else the super password (bytes 6-11), position by position.
 bool oldPasswordAccepted(const Codes &old, const Block &block);
+// The password check of an exchange: the radio has no user password, or
+// the typed one is accepted as an old password is.
+bool passwordAccepted(const Codes &typed, const Block &block);
 
 // The block in the bytes taken of the answer to the read at 0x3DC0 (at least
 // BlockReplyTaken): a data frame whose 'X' stands at position 0 or 1 (after

@@ -57,8 +57,7 @@ void PasswordSession::takeBlock()
     }
     for (int i = 0; i < 16; ++i)
         PasswordBlockCopy[i] = (*block)[i];
-    if (!PasswordRules::noUserPassword(*block)
-        && !PasswordRules::oldPasswordAccepted(OldPassword, *block)) {
+    if (!PasswordRules::passwordAccepted(OldPassword, *block)) {
         sendNow(Frame::SessionEnd);
         refusePassword();
         return;
