@@ -150,9 +150,10 @@ int CodeKey(int key)
         return key;
     if (key == ' ')
         return 0;
-    if (key >= 'a' && key <= 'd')
-        return key - 'a' + 'A';  // shown as the capital it is stored as
-    return DtmfCharToCode(QString(QChar(char16_t(key)))) != 255
-        ? key
-        : TextBox::refuse(DtmfCodeCharacters);
+    const int code = DtmfCharToCode(QString(QChar(char16_t(key))));
+    if (code == 255)
+        return TextBox::refuse(DtmfCodeCharacters);
+    // Shown as the character its code stands for: a small letter as the
+    // capital it is stored as.
+    return DtmfCodeToChar(code).at(0).unicode();
 }

@@ -40,8 +40,10 @@ void StoreDtmfCodeBox(int row, const QString &text)
 
 int DtmfCodeKey(int key, const QString &boxText)
 {
-    const bool code = (key >= '0' && key <= '9') || (key >= 'a' && key <= 'd')
-        || (key >= 'A' && key <= 'D') || key == '*' || key == '#' || key == 13;
+    // The DTMF characters are DtmfCharToCode's; a small letter stays as
+    // typed (the redisplay shows its capital).
+    const bool code = key == TextBox::KeyEnter
+        || (key > 0 && key <= 0xFFFF && DtmfCharToCode(QString(QChar(char16_t(key)))) != 255);
     if (!code) {
         // A character is refused in words, an invisible one too (a soft
         // hyphen, a zero-width space); a blank (a pasted code's separator)
@@ -51,7 +53,7 @@ int DtmfCodeKey(int key, const QString &boxText)
         return character ? TextBox::refuse(DtmfCodeCharacters) : 0;
     }
     // The box's capacity refuses a 17th character; Enter at 16 goes unheard.
-    if (key == 13 && TrimSpaces(boxText).size() > DtmfCodeLength - 1)
+    if (key == TextBox::KeyEnter && TrimSpaces(boxText).size() > DtmfCodeLength - 1)
         return 0;
     return key;
 }
