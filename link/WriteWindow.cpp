@@ -4,6 +4,7 @@
 #include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
+#include "link/ReplyRows.h"
 #include "link/WholeRadioTexts.h"
 #include "memory/FiveToneTables.h"
 
@@ -38,16 +39,14 @@ std::array<quint8, 16> WriteWindow::sendRow(int index)
 {
     if (index == 0)
         m_sent.clear();  // a new write
-    std::array<quint8, 16> data{};
-    if (index < 0 || index >= ImageRows)
-        return data;
+    const int row = session()->settings().writeBase / 16 + index;
+    if (index < 0 || row >= ImageRows)
+        return RowBytes{};
     // Rows go out in order from row 0; a row never seen would stay marked.
     if (index >= m_sent.size())
         m_sent.resize(index + 1, ImageRow{});
-    m_sent[index] = MemoryImage[index];
-    for (int c = 0; c < 16; ++c)
-        data[c] = quint8(MemoryImage[index][c]);
-    return data;
+    m_sent[index] = MemoryImage[row];
+    return RowToBytes(MemoryImage, row);
 }
 
 void WriteWindow::Command_Write_Click()
