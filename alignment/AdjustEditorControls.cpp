@@ -90,10 +90,7 @@ void AdjustEditorWindow::createControls()
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    Timer4 = new VbTimer(this);
-    Timer4->setObjectName(QStringLiteral("Timer4"));
-    Timer4->setInterval(500);
-    Timer4->setEnabled(true);
+    addTimer4(500, true);
 }
 
 void AdjustEditorWindow::createPowerFrame()

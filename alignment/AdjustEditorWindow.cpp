@@ -73,7 +73,6 @@ void AdjustEditorWindow::connectHandlers()
     connect(Command_open, &QPushButton::clicked, this, &AdjustEditorWindow::Command_open_Click);
     connect(Command_save, &QPushButton::clicked, this, &AdjustEditorWindow::Command_save_Click);
     connect(Command_close, &QPushButton::clicked, this, &AdjustEditorWindow::Command_close_Click);
-    connect(Timer4, &VbTimer::timer, this, &AdjustEditorWindow::Timer4_Timer);
 
     for (int f = 0; f < AdjustValueFamilyCount; ++f)
         for (int i = 0; i < valueBoxes[f].size(); ++i)

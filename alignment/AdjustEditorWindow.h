@@ -33,7 +33,7 @@ public:
     void Command_open_Click();
     void Command_save_Click();
     void Command_close_Click();
-    void Timer4_Timer();
+    void Timer4_Timer() override;
     // The handlers of the controls.
     void valueBoxChanged(int family, int index);
     void numericListClick(int list, int entry);
@@ -77,7 +77,6 @@ public:
     QPushButton *Command_open = nullptr;
     QPushButton *Command_save = nullptr;
     QPushButton *Command_close = nullptr;
-    VbTimer *Timer4 = nullptr;
 
     // The box of a family by its array name and index ("Text_TXP_VHF", 3).
     TextBox *valueBox(const char *family, int index) const;

@@ -75,45 +75,41 @@ public:
     }
 };
 
-EditorWindow::EditorWindow(QWidget *parent, const QString &passwordDesign) : Form(parent)
+EditorWindow::EditorWindow(QWidget *parent, const QString &passwordDesign) : ExchangeWindow(parent)
 {
     editors().append(this);
     EditorInputFilter::install();
 
     Command_read = addButton("Command_read");
     Command_Write = addButton("Command_Write");
-    const auto password = m_controls.createPasswordAndProgress(this, passwordDesign);
+    LinkControls &links = linkControls();
+    const auto password = links.createPasswordAndProgress(this, passwordDesign);
     Label_PassWord = password.label;
     Text_PassWord = password.box;
-    ProgressBar1 = m_controls.ProgressBar1;
-    Label_tr_count = m_controls.Label_tr_count;
+    ProgressBar1 = links.ProgressBar1;
+    Label_tr_count = links.Label_tr_count;
     Text_PassWord->setPasswordChar(QLatin1Char('*'));
     // However narrow the window, the box shows its whole password.
     Text_PassWord->ensurePolished();
     Text_PassWord->setMinimumWidth(wholePasswordWidth(Text_PassWord));
 
-    m_controls.createPortAndTimers(this);
-    m_controls.Command_read = Command_read;
-    m_controls.Command_Write = Command_Write;
+    links.Command_read = Command_read;
+    links.Command_Write = Command_Write;
 }
 
 EditorWindow::~EditorWindow()
 {
     editors().removeAll(this);
-    delete m_session;  // ends its exchange while the controls still exist
-    m_session = nullptr;
 }
 
 void EditorWindow::bindLink(const LinkSettings &settings)
 {
-    bindLink(new LinkSession(m_controls, settings, this));
+    bindLink(new LinkSession(linkControls(), settings, this));
 }
 
 void EditorWindow::bindLink(LinkSession *session)
 {
-    Q_ASSERT(!m_session);
-    m_session = session;
-    session->setParent(this);
+    bindSession(session);
     LinkSettings &s = session->settings();
     // What the grid shows is what is sent: an open edit is committed before
     // a write. A finished read replaces the image: an open edit is dropped
@@ -133,7 +129,7 @@ void EditorWindow::bindLink(LinkSession *session)
         if (prior)
             prior();
         else
-            m_session->unpackIntoImage();  // UnpackReadBlocks would call this hook again
+            this->session()->unpackIntoImage();  // UnpackReadBlocks would call this hook again
     };
     connect(session, &LinkSession::readCompleted, this, &EditorWindow::rememberShown);
 }
@@ -183,8 +179,8 @@ void EditorWindow::saveFileDialog(QLatin1String window, const BiText &busyText)
 void EditorWindow::formLoad()
 {
     applyCaptions();
-    if (m_session)
-        m_session->clearForLoad();
+    if (session())
+        session()->clearForLoad();
     clearProgress();
     // What the first show puts right is no change of the user's.
     const NotAUserChange shown;
@@ -193,47 +189,12 @@ void EditorWindow::formLoad()
     rememberShown();
 }
 
-bool EditorWindow::transferBusy() const
-{
-    return m_session && m_session->transferBusy();
-}
-
-bool EditorWindow::exchangeRunning() const
-{
-    return m_session && m_session->exchangeRunning();
-}
-
-void EditorWindow::busyBox(const BiText &text)
-{
-    MsgBox(text, MsgIcon::Exclamation, PromptTitle);
-}
-
-bool EditorWindow::refuseWhileBusy(const BiText &text)
-{
-    return m_session && m_session->refuseWhileBusy(text);
-}
-
-bool EditorWindow::refuseClose(const BiText &text)
-{
-    return m_session && m_session->refuseClose(text);
-}
-
-BiText EditorWindow::unloadBusyText() const { return LinkText::Busy; }
-
-bool EditorWindow::busyAtExit() { return refuseClose(unloadBusyText()); }
-
 bool EditorWindow::queryUnload()
 {
-    if (refuseClose(unloadBusyText()))
+    if (!ExchangeWindow::queryUnload())
         return false;
     // Closing never throws a typed edit away.
     return commitOwnOpenEdit();
-}
-
-void EditorWindow::formUnload()
-{
-    if (m_session)
-        m_session->stop();
 }
 
 void EditorWindow::watchRows(int firstRow, int count) { m_rows.append({firstRow, count}); }
@@ -283,7 +244,7 @@ bool EditorWindow::event(QEvent *e)
         if (frame && area && area->activeSubWindow() == frame)
             formActivate();
     }
-    return Form::event(e);
+    return ExchangeWindow::event(e);
 }
 
 void EditorWindow::beforeInput()

@@ -4,8 +4,8 @@
 // Label_PassWord, Text_PassWord, Command_read, Command_Write) with the
 // window's serial port, timers and exchange; placement from the main
 // window's size; captions from a table by objectName in both languages;
-// the busy test and busy box; the exchange stopped when the window unloads;
-// and the redraw from the image whenever the window is activated, which
+// and, from ExchangeWindow, the busy rule, Close and the exchange stopped
+// when the window unloads; and the redraw from the image whenever the window is activated, which
 // runs before the click or key that activated it is handled.
 //
 // A window fills in: its controls, its caption table, its exchange (a row
@@ -17,7 +17,7 @@
 #include <QRect>
 #include <initializer_list>
 
-#include "link/LinkControls.h"
+#include "link/ExchangeWindow.h"
 #include "link/LinkSettings.h"
 #include "platform/Language.h"
 #include "platform/Windows.h"
@@ -28,7 +28,7 @@ class QProgressBar;
 class QPushButton;
 class TextBox;
 
-class EditorWindow : public Form
+class EditorWindow : public ExchangeWindow
 {
     Q_OBJECT
 public:
@@ -37,28 +37,16 @@ public:
     // The load routine: captions, placement, the exchange reset, the
     // window's own load (loadForm), then the image shown.
     void formLoad() override;
-    // Refuses (with unloadBusyText) while the exchange runs (see
-    // LinkSession::exchangeRunning: its pauses and its last report
-    // included; under the report's box the close waits for it). Commits an
-    // edit still open, as leaving its cell would: one the rules keep open
+    // Refused while the exchange runs, as ExchangeWindow says. Then commits
+    // an edit still open, as leaving its cell would: one the rules keep open
     // (with their warning) keeps the window open with it, and closing
     // fails, whether by the close box, a Close button or Windows::unload.
     bool queryUnload() override;
-    // Stops the exchange: the port closed, a pending retry dropped.
-    void formUnload() override;
     // The redraw on activation (see refresh): its one entry, whether the
     // window's frame became the active one, the main window came back to the
     // front with the frame active, or a click into the window came before
     // its activation.
     void formActivate() override;
-
-    // True while a frame of the window's read or write is out (the engine's
-    // busy flags); the window refuses on exchangeRunning.
-    bool transferBusy() const;
-    // True from the first frame of the window's exchange until its last
-    // report has been shown, its pauses included.
-    bool exchangeRunning() const;
-    LinkSession *session() const { return m_session; }
 
     // Redraws the window from the image now, unless a commit of its own is
     // under way. An open edit survives when the image it belongs to is
@@ -81,9 +69,6 @@ public:
     // `question` (OK, Cancel) and says whether to go on; without, true and
     // no question.
     static bool mayDiscardChanges(const BiText &question);
-    // The program is about to end: while the window's exchange reads or
-    // writes, its close refusal (unloadBusyText) and true.
-    bool busyAtExit() override;
     // The one stop for an edit kept open, before a save or a write: commits
     // the open edits of `windows`; where one is kept open, its window comes
     // forward with the edit and its warning, and the result is false: the
@@ -104,8 +89,8 @@ public:
     QPushButton *Command_Write = nullptr;
 
 protected:
-    // Creates the link controls and the window's port and timers;
-    // passwordDesign is the password box's design text.
+    // Creates the link controls (the port and timers come from
+    // ExchangeWindow); passwordDesign is the password box's design text.
     explicit EditorWindow(QWidget *parent = nullptr,
                           const QString &passwordDesign = QStringLiteral("468027"));
 
@@ -114,7 +99,6 @@ protected:
     // it is.
     void bindLink(LinkSession *session);
     void bindLink(const LinkSettings &settings);
-    const LinkControls &linkControls() const { return m_controls; }
 
     // A push button child named `name` (its caption comes from the table).
     QPushButton *addButton(const char *name);
@@ -123,13 +107,6 @@ protected:
     // (the password label and box at the row's right end), the progress bar
     // and the status label under them.
     void layOutWithButtonRow(QWidget *content, std::initializer_list<QPushButton *> buttons);
-    // The progress bar and the status line keep their room in a layout
-    // while they are hidden or empty (layOutWithButtonRow does this).
-    void keepRoomForProgress() { m_controls.keepRoomForProgress(); }
-    // Between exchanges: the progress bar at 0 and hidden, the status line
-    // empty (also when the window loads).
-    void clearProgress() { m_controls.clearProgress(); }
-
     // A button that replaces what the window shows (Default, Clear): refused
     // with busyText while the exchange runs; then, before an unsaved change
     // is lost, `question` asked (mayDiscardChanges). True: go on.
@@ -137,32 +114,11 @@ protected:
     {
         return !refuseWhileBusy(busyText) && mayDiscardChanges(question);
     }
-    // Closes the window as its Close button does: refused with busyText
-    // while the exchange runs (under its last report's box the close waits
-    // for the box); else the port closed when it is open, the
-    // window unloaded, then the windows `alsoUnload`. False when the window
-    // refused to close.
-    bool closeWindow(const BiText &busyText, std::initializer_list<QLatin1String> alsoUnload)
-    {
-        return !refuseClose(busyText) && m_controls.closeWindow(*this, alsoUnload);
-    }
-
     // The Open and Save buttons: the file dialog `window` brought to the
     // front, refused with busyText while the exchange runs; Save first commits
     // an open edit, so what the window shows is what is saved.
     void openFileDialog(QLatin1String window, const BiText &busyText);
     void saveFileDialog(QLatin1String window, const BiText &busyText);
-
-    // The busy refusal: the box and true while the window's exchange runs
-    // (exchangeRunning); false otherwise. The exchange runs on while the
-    // box is open.
-    bool refuseWhileBusy(const BiText &text);
-    // The same for a way out (Close, the close box, Exit, a reload).
-    bool refuseClose(const BiText &text);
-    // The busy box alone; it holds no exchange.
-    void busyBox(const BiText &text);
-    // The text of the refusal when the window is closed mid-exchange.
-    virtual BiText unloadBusyText() const;
 
     // The image rows the window shows (MemoryImage rows first..first+count-1);
     // the activation redraw compares them, and the window's own Read asks
@@ -201,8 +157,6 @@ private:
     void beforeInput();
     friend class EditorInputFilter;
 
-    LinkControls m_controls;
-    LinkSession *m_session = nullptr;
     QList<QPair<int, int>> m_rows;
     quint64 m_shown = 0;
     bool m_refreshing = false;

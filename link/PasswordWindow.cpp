@@ -26,7 +26,7 @@ constexpr int RaiseAboveCentreTwips = 500;
 constexpr int CloseDelayMs = 500;
 }
 
-PasswordWindow::PasswordWindow(QWidget *parent) : Form(parent)
+PasswordWindow::PasswordWindow(QWidget *parent) : ExchangeWindow(parent)
 {
     auto label = [this](const char *name, QRect at) {
         auto *l = new QLabel(this);
@@ -72,26 +72,16 @@ PasswordWindow::PasswordWindow(QWidget *parent) : Form(parent)
                  {"Command_Write", T::Modify},
                  {"Command_Cancel", T::Close}});
 
-    m_controls.createPortAndTimers(this);
-    m_session = new PasswordSession(m_controls, this);
+    m_session = new PasswordSession(linkControls(), this);
+    bindSession(m_session);
     connect(m_session, &LinkSession::writeCompleted, this, &PasswordWindow::changed);
 
-    Timer4 = new VbTimer(this);
-    Timer4->setObjectName(QStringLiteral("Timer4"));
-    Timer4->setInterval(CloseDelayMs);
-    Timer4->setEnabled(false);
-    connect(Timer4, &VbTimer::timer, this, &PasswordWindow::Timer4_Timer);
+    addTimer4(CloseDelayMs, false);
 
     connect(Text_Old_PassWord, &QLineEdit::textChanged, this,
             &PasswordWindow::Text_Old_PassWord_Change);
     connect(Command_Write, &QPushButton::clicked, this, &PasswordWindow::Command_Write_Click);
     connect(Command_Cancel, &QPushButton::clicked, this, &PasswordWindow::Command_Cancel_Click);
-}
-
-PasswordWindow::~PasswordWindow()
-{
-    delete m_session;  // ends its exchange while the controls still exist
-    m_session = nullptr;
 }
 
 void PasswordWindow::formLoad()
@@ -107,13 +97,6 @@ void PasswordWindow::formLoad()
     Text_Old_PassWord->clear();
     Text_New_Password_1->clear();
     Text_New_PassWord_2->clear();
-}
-
-void PasswordWindow::formUnload()
-{
-    // Closing the window ends its exchange at once, whatever it was doing.
-    m_session->stop();
-    Timer4->setEnabled(false);
 }
 
 void PasswordWindow::Text_Old_PassWord_Change()
@@ -134,18 +117,9 @@ void PasswordWindow::Command_Write_Click()
     m_session->StartPasswordSession();
 }
 
-bool PasswordWindow::busyAtExit()
-{
-    return m_session->refuseClose(PasswordText::CloseBusy);
-}
+BiText PasswordWindow::unloadBusyText() const { return PasswordText::CloseBusy; }
 
-bool PasswordWindow::queryUnload() { return !busyAtExit(); }
-
-void PasswordWindow::Command_Cancel_Click()
-{
-    if (!busyAtExit())
-        m_controls.closeWindow(*this);
-}
+void PasswordWindow::Command_Cancel_Click() { closeWindow(unloadBusyText()); }
 
 void PasswordWindow::changed()
 {

@@ -4,38 +4,30 @@
 // (PasswordSession) reports through message boxes only; after the radio has
 // taken the new block the window closes itself 500 ms after the box.
 // A child window of the main window.
-#include <QRect>
-
-#include "link/LinkControls.h"
-#include "platform/Windows.h"
+#include "link/ExchangeWindow.h"
 
 class PasswordSession;
 class QLabel;
 class QPushButton;
 class TextBox;
-class VbTimer;
 
-class PasswordWindow : public Form
+class PasswordWindow : public ExchangeWindow
 {
     Q_OBJECT
 public:
     explicit PasswordWindow(QWidget *parent = nullptr);
-    ~PasswordWindow() override;
 
     void formLoad() override;
-    // Every way out (Close, the close box, the menu's reload) is refused
-    // with Close's box while the exchange runs, its wait for the failure
-    // report included.
-    bool queryUnload() override;
-    void formUnload() override;
-    // The program is not ended in the middle of the exchange: Close's
-    // refusal, and true.
-    bool busyAtExit() override;
 
     void Text_Old_PassWord_Change();
     void Command_Write_Click();
+    // Closes the window; every way out (Close, the close box, the menu's
+    // reload, Exit) is refused with Close's box while the exchange runs, its
+    // wait for the failure report included (unloadBusyText).
     void Command_Cancel_Click();
-    void Timer4_Timer();
+    // Timer4 (500 ms, off until the radio has taken the new block) closes
+    // the window.
+    void Timer4_Timer() override;
 
     PasswordSession *session() const { return m_session; }
     // -1 once the radio has taken the new block: Timer4 then closes the window.
@@ -49,14 +41,13 @@ public:
     TextBox *Text_New_PassWord_2 = nullptr;
     QPushButton *Command_Write = nullptr;
     QPushButton *Command_Cancel = nullptr;
-    VbTimer *Timer4 = nullptr;
 
 protected:
+    BiText unloadBusyText() const override;
 
 private:
     // The radio took the new block and its box has been closed.
     void changed();
 
-    LinkControls m_controls;
-    PasswordSession *m_session = nullptr;
+    PasswordSession *m_session = nullptr;  // the base owns it
 };

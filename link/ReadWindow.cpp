@@ -18,7 +18,7 @@ ReadWindow::ReadWindow(QWidget *parent)
                      parent)
 {
     Command_read = m_start;
-    m_controls.Command_read = Command_read;
+    linkControls().Command_read = Command_read;
     LinkSettings s = LinkProfile::wholeRead();
     // The read replaces the image: a change not saved is asked about first.
     s.beforeStart = [](bool) { return EditorWindow::mayDiscardChanges(UnsavedText::ReadQuestion); };
@@ -35,5 +35,5 @@ ReadWindow::ReadWindow(QWidget *parent)
 
 void ReadWindow::Command_read_Click()
 {
-    m_session->Command_read_Click();
+    session()->Command_read_Click();
 }

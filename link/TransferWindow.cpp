@@ -20,7 +20,7 @@
 
 TransferWindow::TransferWindow(const char *startName, const QString &passwordDesign,
                                const Captions &captions, QWidget *parent)
-    : Form(parent)
+    : ExchangeWindow(parent)
 {
     m_start = new QPushButton(this);
     m_start->setObjectName(QString::fromLatin1(startName));
@@ -29,17 +29,13 @@ TransferWindow::TransferWindow(const char *startName, const QString &passwordDes
     Command_Help = new QPushButton(this);
     Command_Help->setObjectName(QStringLiteral("Command_Help"));
 
-    const auto passwordBox = m_controls.createPasswordAndProgress(this, passwordDesign);
+    const auto passwordBox = linkControls().createPasswordAndProgress(this, passwordDesign);
     Label_PassWord = passwordBox.label;
     Text_PassWord = passwordBox.box;
-    ProgressBar1 = m_controls.ProgressBar1;
-    Label_tr_count = m_controls.Label_tr_count;
-    m_controls.createPortAndTimers(this);
+    ProgressBar1 = linkControls().ProgressBar1;
+    Label_tr_count = linkControls().Label_tr_count;
 
-    Timer4 = new VbTimer(this);
-    Timer4->setObjectName(QStringLiteral("Timer4"));
-    Timer4->setInterval(200);
-    connect(Timer4, &VbTimer::timer, this, &TransferWindow::Timer4_Timer);
+    addTimer4(200, true);
 
     auto *password = new QHBoxLayout;
     password->addWidget(Label_PassWord);
@@ -63,7 +59,7 @@ TransferWindow::TransferWindow(const char *startName, const QString &passwordDes
     layout->addLayout(progress);
     layout->addStretch(1);
     layout->addLayout(buttons);
-    m_controls.keepRoomForProgress();
+    keepRoomForProgress();
 
     setCaptions({{"", captions.window},
                  {startName, captions.start},
@@ -74,23 +70,16 @@ TransferWindow::TransferWindow(const char *startName, const QString &passwordDes
     // Command_Help has no handler.
 }
 
-TransferWindow::~TransferWindow()
-{
-    delete m_session;  // ends its exchange while the controls still exist
-    m_session = nullptr;
-}
-
 void TransferWindow::bindSession(const LinkSettings &settings)
 {
-    m_session = new LinkSession(m_controls, settings, this);
+    ExchangeWindow::bindSession(new LinkSession(linkControls(), settings, this));
     // The whole radio read into the image: the image holds no unsaved
     // change. (A whole write clears it to the rows as sent: WriteWindow.)
-    connect(m_session, &LinkSession::readCompleted, this, &ImageChanges::clear);
+    connect(session(), &LinkSession::readCompleted, this, &ImageChanges::clear);
 }
 
 void TransferWindow::formLoad()
 {
-    m_closeRequest = 0;
     const QSize main = Windows::mainWindowSize();
     const int width = main.width() / 3;
     const int height = main.height() / 3;
@@ -98,31 +87,6 @@ void TransferWindow::formLoad()
     applyCaptions();
 }
 
-void TransferWindow::formUnload()
-{
-    // Closing the window ends whatever its exchange was doing: timers off,
-    // port closed, busy flags cleared. A read that did not complete has not
-    // touched the image.
-    if (m_session)
-        m_session->stop();
-    Timer4->setEnabled(false);
-}
+BiText TransferWindow::unloadBusyText() const { return WholeRadioText::CancelBusy; }
 
-bool TransferWindow::busyAtExit()
-{
-    return m_session && m_session->refuseClose(WholeRadioText::CancelBusy);
-}
-
-bool TransferWindow::queryUnload() { return !busyAtExit(); }
-
-void TransferWindow::Command_Cancel_Click()
-{
-    if (!busyAtExit())
-        m_controls.closeWindow(*this);
-}
-
-void TransferWindow::Timer4_Timer()
-{
-    if (m_closeRequest == -1)
-        Windows::unload(objectName());
-}
+void TransferWindow::Command_Cancel_Click() { closeWindow(unloadBusyText()); }

@@ -1,23 +1,21 @@
 #pragma once
 // The common frame of the whole-radio read and write windows: a start button,
-// Cancel and Help, the password box, the status line, the progress bar, the
-// serial port and timers of the window's exchange, and the close-request
-// poll. ReadWindow and WriteWindow configure the exchange and the captions.
-#include "link/LinkControls.h"
+// Cancel and Help, the password box, the status line and the progress bar.
+// The exchange, its port and timers, the busy refusals, Cancel's close and
+// Timer4 (200 ms, running from the start; the windows poll nothing with it)
+// are ExchangeWindow's. ReadWindow and WriteWindow configure the exchange
+// and the captions.
+#include "link/ExchangeWindow.h"
 #include "link/LinkSettings.h"
 #include "platform/Language.h"
-#include "platform/Windows.h"
-
-#include <QRect>
 
 class LinkSession;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class TextBox;
-class VbTimer;
 
-class TransferWindow : public Form
+class TransferWindow : public ExchangeWindow
 {
     Q_OBJECT
 public:
@@ -30,25 +28,15 @@ public:
         BiText password;
     };
 
-    ~TransferWindow() override;
-
     void formLoad() override;
-    // Every way out of the window (Cancel, its close box, a reload from the
-    // menu or the toolbar) is refused with Cancel's box while its exchange
-    // runs, its pauses and the wait for its failure report included.
-    bool queryUnload() override;
-    void formUnload() override;
-    // The program is not ended in the middle of a read or write: Cancel's
-    // refusal, and true.
-    bool busyAtExit() override;
 
+    // Closes the window; every way out of it (Cancel, its close box, a
+    // reload from the menu or the toolbar, Exit) is refused with Cancel's
+    // box while its exchange runs, its pauses and the wait for its failure
+    // report included (unloadBusyText).
     void Command_Cancel_Click();
-    void Timer4_Timer();
 
-    LinkSession *session() const { return m_session; }
     QPushButton *startButton() const { return m_start; }
-    // -1 asks Timer4 to close the window; the window itself never sets it.
-    qint16 closeRequest() const { return m_closeRequest; }
 
 protected:
     // startName: the object name of the start button ("Command_read",
@@ -57,7 +45,7 @@ protected:
                    const Captions &captions, QWidget *parent = nullptr);
     // Binds the exchange to the controls; the subclass calls it once.
     void bindSession(const LinkSettings &settings);
-
+    BiText unloadBusyText() const override;
 
     QPushButton *m_start = nullptr;
     QPushButton *Command_Cancel = nullptr;
@@ -66,10 +54,4 @@ protected:
     TextBox *Text_PassWord = nullptr;
     QLabel *Label_tr_count = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
-    VbTimer *Timer4 = nullptr;
-    LinkControls m_controls;
-    LinkSession *m_session = nullptr;
-
-private:
-    qint16 m_closeRequest = 0;
 };

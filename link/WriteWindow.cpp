@@ -18,7 +18,7 @@ WriteWindow::WriteWindow(QWidget *parent)
                      parent)
 {
     Command_Write = m_start;
-    m_controls.Command_Write = Command_Write;
+    linkControls().Command_Write = Command_Write;
     LinkSettings s = LinkProfile::wholeWrite();
     // The computed tone tables go to the radio, whatever a file or a read
     // left in their rows.
@@ -31,7 +31,7 @@ WriteWindow::WriteWindow(QWidget *parent)
     s.started = [] { RegionToggle = 0; };
     s.writeRow = [this](int index) { return sendRow(index); };
     bindSession(s);
-    connect(m_session, &LinkSession::writeCompleted, this,
+    connect(session(), &LinkSession::writeCompleted, this,
             [this] { ImageChanges::clearAsSent(0, m_sent); });
 }
 
@@ -51,5 +51,5 @@ std::array<quint8, 16> WriteWindow::sendRow(int index)
 
 void WriteWindow::Command_Write_Click()
 {
-    m_session->Command_Write_Click();
+    session()->Command_Write_Click();
 }

@@ -37,8 +37,7 @@ FiveToneWindow::FiveToneWindow(QWidget *parent) : EditorWindow(parent)
     Command_save = addButton("Command_save");
     Command_open = addButton("Command_open");
     Command_close = addButton("Command_close");
-    Timer4 = named(new VbTimer(this), QStringLiteral("Timer4"));
-    Timer4->setEnabled(false);
+    addTimer4(0, false);  // runs while the window is loaded
 
     Frame_std = new FiveToneStandardsPage(this);
     Frame_Encode = new FiveToneEncodePage(this);
@@ -96,7 +95,6 @@ FiveToneWindow::FiveToneWindow(QWidget *parent) : EditorWindow(parent)
     connect(Command_save, &QPushButton::clicked, this, &FiveToneWindow::Command_save_Click);
     connect(Command_open, &QPushButton::clicked, this, &FiveToneWindow::Command_open_Click);
     connect(Command_close, &QPushButton::clicked, this, &FiveToneWindow::Command_close_Click);
-    connect(Timer4, &VbTimer::timer, this, &FiveToneWindow::Timer4_Timer);
 }
 
 FiveToneWindow::~FiveToneWindow() = default;
@@ -168,12 +166,6 @@ void FiveToneWindow::loadForm()
     // The focus on the first thing to edit, the standards table, not on Read:
     // a Return must never read the radio over the user's codes.
     Frame_std->MSF_Chann->setFocus(Qt::OtherFocusReason);
-}
-
-void FiveToneWindow::formUnload()
-{
-    Timer4->setEnabled(false);
-    EditorWindow::formUnload();
 }
 
 void FiveToneWindow::FillToneLists()

@@ -40,7 +40,7 @@ public:
     void Command_open_Click();
     void Command_save_Click();
     void Command_close_Click();
-    void Timer4_Timer();
+    void Timer4_Timer() override;
     void LoadSignalFile();
     void SaveSignalFile();
     // What the window shows that the signal file keeps.
@@ -64,7 +64,6 @@ public:
     QPushButton *Command_save = nullptr;
     QPushButton *Command_open = nullptr;
     QPushButton *Command_close = nullptr;
-    VbTimer *Timer4 = nullptr;
 
     // The pages, each a frame of the design: the first tab's, the
     // second's, and the one no tab shows.
@@ -76,7 +75,6 @@ protected:
     void loadForm() override;
     void showImage() override { ShowFiveTone(); }
     bool editing() const override;
-    void formUnload() override;
 
 private:
     void layOut();

@@ -88,7 +88,6 @@ private slots:
         QCOMPARE(caption->buddy(), password);
         QCOMPARE(password->text(), QStringLiteral("468027"));
         QCOMPARE(label()->text(), QString());
-        QCOMPARE(w->closeRequest(), qint16(0));
         // The design text is not a change: the typed password stays unset.
         QCOMPARE(TypedPassword[0], qint16(0));
         password->setText(QStringLiteral(" ab "));

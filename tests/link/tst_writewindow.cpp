@@ -92,7 +92,6 @@ private slots:
         QCOMPARE(password->text(), QStringLiteral("902735"));
         QCOMPARE(label()->text(), QString());
         QCOMPARE(w->session()->WriteBusy, qint16(0));
-        QCOMPARE(w->closeRequest(), qint16(0));
     }
 
     void wholeWrite_data()

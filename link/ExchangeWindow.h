@@ -1,0 +1,98 @@
+#pragma once
+// The one base of every window that runs an exchange of its own: the
+// editors (EditorWindow), the whole-radio read and write windows
+// (TransferWindow) and the password window. It holds what they share:
+// - the link controls the exchange drives (LinkControls: the serial port
+//   MSC and the timers Timer1 to Timer3, built here; a window adds its
+//   password box, progress bar, status line and buttons);
+// - the exchange itself, owned here and ended before the controls go;
+// - the busy rule: a window's exchange runs (LinkSession::exchangeRunning)
+//   from its first frame until its last report has been shown; a button
+//   that must not run meanwhile refuses (refuseWhileBusy), and so does every
+//   way out (refuseClose: Close or Cancel, the close box, a reload, Exit);
+// - Close (or Cancel): refused while busy, else the port closed and the
+//   window unloaded (closeWindow);
+// - the stop when the window unloads: the exchange and Timer4;
+// - Timer4, the window's polled timer where it has one (addTimer4): the
+//   close poll of the read, write and password windows, the file-request
+//   poll of the alignment and 5-tone editors. Its tick runs Timer4_Timer.
+#include <initializer_list>
+
+#include "link/LinkControls.h"
+#include "platform/Language.h"
+#include "platform/Windows.h"
+
+class LinkSession;
+class VbTimer;
+
+class ExchangeWindow : public Form
+{
+    Q_OBJECT
+public:
+    ~ExchangeWindow() override;
+
+    // Every way out is refused with unloadBusyText while the exchange runs
+    // (under its last report's box the close waits for the box).
+    bool queryUnload() override;
+    // Stops the exchange (the port closed, a pending retry dropped) and
+    // Timer4.
+    void formUnload() override;
+    // The program is not ended in the middle of the exchange: the close
+    // refusal (unloadBusyText), and true.
+    bool busyAtExit() override;
+
+    // True while a frame of the window's read or write is out (the engine's
+    // busy flags); the window refuses on exchangeRunning.
+    bool transferBusy() const;
+    // True from the first frame of the window's exchange until its last
+    // report has been shown, its pauses included.
+    bool exchangeRunning() const;
+    LinkSession *session() const { return m_session; }
+
+    // A tick of Timer4; nothing unless the window polls something.
+    virtual void Timer4_Timer() {}
+    // The window's polled timer; null in a window without one.
+    VbTimer *Timer4 = nullptr;
+
+protected:
+    // Creates the window's serial port and Timer1 to Timer3.
+    explicit ExchangeWindow(QWidget *parent = nullptr);
+
+    // The window's exchange, bound to its controls; the window owns it.
+    // Call once, from the constructor.
+    void bindSession(LinkSession *session);
+    const LinkControls &linkControls() const { return m_controls; }
+    LinkControls &linkControls() { return m_controls; }
+
+    // Creates Timer4 (its interval, running or not) and binds its tick to
+    // Timer4_Timer.
+    VbTimer *addTimer4(int intervalMs, bool enabled);
+
+    // The busy refusal: the box and true while the window's exchange runs
+    // (exchangeRunning); false otherwise. The exchange runs on while the
+    // box is open.
+    bool refuseWhileBusy(const BiText &text);
+    // The same for a way out (Close, the close box, Exit, a reload).
+    bool refuseClose(const BiText &text);
+    // The busy box alone; it holds no exchange.
+    void busyBox(const BiText &text);
+    // The text of the refusal when the window is closed mid-exchange.
+    virtual BiText unloadBusyText() const;
+
+    // Closes the window as its Close (or Cancel) button does: refused with
+    // busyText while the exchange runs; else the port closed when it is
+    // open, the window unloaded, then the windows `alsoUnload`. False when
+    // the window refused to close.
+    bool closeWindow(const BiText &busyText, std::initializer_list<QLatin1String> alsoUnload = {});
+
+    // Between exchanges: the progress bar at 0 and hidden, the status line
+    // empty.
+    void clearProgress() { m_controls.clearProgress(); }
+    // The progress bar and the status line keep their room in a layout
+    // while they are hidden or empty.
+    void keepRoomForProgress() { m_controls.keepRoomForProgress(); }
+
+private:
+    LinkControls m_controls;
+    LinkSession *m_session = nullptr;
+};
