@@ -126,9 +126,10 @@ private slots:
         QTest::addColumn<int>("latency");
         QTest::addColumn<double>("late");
         QTest::addColumn<bool>("accepted");
-        for (const int latency : {-1, 16, 200, 255}) {
-            const int quiet = ReplyGate::quietBehindBlockMsFor(
-                latency < 0 ? std::nullopt : std::optional<int>(latency));
+        // The quiet each timer asks for: the timer plus 45 ms, never less
+        // than 100 ms; 300 ms with none reported.
+        const QList<std::pair<int, int>> quiets{{-1, 300}, {16, 100}, {200, 245}, {255, 300}};
+        for (const auto &[latency, quiet] : quiets) {
             const int longest = latency < 0 ? 255 : latency;  // the longest an adapter holds a byte
             QTest::addRow("timer %d, in the same hand-over", latency) << latency << 0.0 << false;
             QList<double> refused{2.0, 16.0, 60.0, 99.0};
@@ -154,7 +155,12 @@ private slots:
             QVERIFY(quiet >= std::max(100, timer + 40));
             QVERIFY(unknown >= quiet);
         }
+        QCOMPARE(unknown, 300);
+        QCOMPARE(ReplyGate::quietBehindBlockMsFor(0), 100);
         QCOMPARE(ReplyGate::quietBehindBlockMsFor(16), 100);
+        QCOMPARE(ReplyGate::quietBehindBlockMsFor(55), 100);
+        QCOMPARE(ReplyGate::quietBehindBlockMsFor(56), 101);
+        QCOMPARE(ReplyGate::quietBehindBlockMsFor(PortLatency::LongestTimerMs), 300);
     }
 
     void theQuietBehindTheLastBlock()
