@@ -49,8 +49,7 @@ ChannelLinkSession::ChannelLinkSession(const LinkControls &controls, FlexGrid *g
 {
     LinkSettings &s = settings();
     s.beforeStart = [this](bool) {
-        settings().readBlocks = ChannelReadBlocks(ChannelCount);
-        settings().writeRows = ChannelCount;
+        LinkProfile::setChannelCounts(settings());
         return true;
     };
     s.started = [] { RegionToggle = 0; };
@@ -122,19 +121,23 @@ void ChannelLinkSession::dataReplyReceived(const quint8 *reply)
     showReadProgress(BlockNumber);
 }
 
+// A channel block's reply is kept in ReadReplyBuffer from the profile's
+// first read row on, the name block of the same four channels one row
+// further on in NameReplyBuffer: BlockNumber has advanced when it comes.
+// Each region's replies are unpacked in the order they came (each echoed
+// the address asked for), as many as the read fetched; only the first
+// ChannelCount rows of a region are kept.
 void ChannelLinkSession::UnpackChannelBlocks()
 {
-    // The first ChannelCount rows of a region's replies; the rest of the
-    // last block read is not unpacked.
-    auto unpackRegion = [](const CellGrid<ReplyRows, ReplyCols> &buffer, int firstBlock, int firstRow) {
-        UnpackReplyRows(buffer, firstBlock, (ChannelCount + 3) / 4, ReplyDataAt::AfterMark,
+    auto unpackRegion = [this](const CellGrid<ReplyRows, ReplyCols> &buffer, int firstReply, int firstRow) {
+        UnpackReplyRows(buffer, firstReply, ReadBlockCount, ReplyDataAt::AfterMark,
                         [firstRow](int row, const RowBytes &data) {
                             if (row < ChannelCount)
                                 StoreRowBytes(MemoryImage, firstRow + row, data);
                         });
     };
-    unpackRegion(ReadReplyBuffer, 1, 0);
-    unpackRegion(NameReplyBuffer, 2, NameImageRow);
+    unpackRegion(ReadReplyBuffer, settings().firstReadBlock, 0);
+    unpackRegion(NameReplyBuffer, settings().firstReadBlock + 1, NameImageRow);
     if (m_grid)
         for (int r = 1; r <= ChannelCount; ++r)
             FillChannelRow(*m_grid, r);
@@ -142,28 +145,12 @@ void ChannelLinkSession::UnpackChannelBlocks()
 
 void ChannelLinkSession::UnpackReadNames()
 {
-    for (int b = 2; b <= ReadBlockCount + 1 && b < ReplyRows; ++b) {
-        const auto &reply = NameReplyBuffer[b];
-        // The address the radio echoed stands right after the reply's 'X'.
-        const int x = ReplyDataStart(reply) - 4;
-        const int page = (reply[x + 1] & 0xFF) - 0x10;
-        if (page < 0 || page > 31)
-            break;
-        const int first = page * 16 + (reply[x + 2] & 0xFF) / 16 + 1;
-        for (int k = 0; k < 4; ++k)
-            if (first + k <= ChannelCount)
-                DecodeRawName(b, first + k, 16 * k);
-    }
-}
-
-void ChannelLinkSession::DecodeRawName(int block, int row, int dataOffset)
-{
-    if (!m_grid || block < 0 || block >= ReplyRows || dataOffset < 0 || dataOffset > 56)
+    if (!m_grid)
         return;
-    const auto &reply = NameReplyBuffer[block];
-    const int start = ReplyDataStart(reply);
-    quint8 bytes[8];
-    for (int k = 0; k < 8; ++k)
-        bytes[k] = ReplyDataByte(reply, start, dataOffset + k);
-    m_grid->setTextMatrix(row, ChannelGrid::ColName, DecodeRawNameBytes(bytes));
+    UnpackReplyRows(NameReplyBuffer, settings().firstReadBlock + 1, ReadBlockCount, ReplyDataAt::AfterMark,
+                    [this](int row, const RowBytes &data) {
+                        if (row < ChannelCount)
+                            m_grid->setTextMatrix(row + 1, ChannelGrid::ColName,
+                                                  DecodeRawNameBytes(data.data()));
+                    });
 }

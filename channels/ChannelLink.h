@@ -30,9 +30,6 @@ public:
     // row redrawn, then the decoded names into the name column.
     void UnpackChannelBlocks();
     void UnpackReadNames();
-    // Column 15 of grid row `row` from the 8 name bytes of a stored name
-    // reply, starting dataOffset bytes into its data.
-    void DecodeRawName(int block, int row, int dataOffset);
 
 protected:
     void startDataPhase() override;

@@ -52,6 +52,12 @@ int ChannelReadBlocks(int channels)
 
 namespace LinkProfile {
 
+void setChannelCounts(LinkSettings &s)
+{
+    s.readBlocks = ChannelReadBlocks(ChannelCount);
+    s.writeRows = ChannelCount;
+}
+
 LinkSettings startupIdentify()
 {
     LinkSettings s = stretch(0x0000, 0x3E00, 1, 12);  // writes: the radio's identification block
@@ -118,8 +124,7 @@ LinkSettings wholeWrite()
 LinkSettings channels()
 {
     LinkSettings s;
-    s.readBlocks = ChannelReadBlocks(ChannelCount);
-    s.writeRows = ChannelCount;
+    setChannelCounts(s);
     s.writeRetries = 1;
     s.retryDelayMs = 1500;
     s.identPanels = IdentPanels::ThreeBands;

@@ -22,3 +22,11 @@ LinkSettings options();          // frm_option: the option area, 0x0E00-0x0FFF
 // 64-byte blocks the channel exchange reads per region for `channels`
 // channels: four a block, and one block more than they fill.
 int ChannelReadBlocks(int channels);
+
+namespace LinkProfile {
+// The channel exchange's counts for the radio's ChannelCount channels:
+// ChannelReadBlocks blocks read per region, one row written per channel.
+// The profile sets them, and the channel editor again at every start (the
+// channel count is the model's). Its unpacking reads them from there.
+void setChannelCounts(LinkSettings &s);
+}
