@@ -2,6 +2,14 @@
 
 #include "link/Frames.h"
 
+int ReplyDataStart(const StoredReply &reply)
+{
+    for (int j = 0; j <= 5; ++j)
+        if (reply[j] == Frame::Data)
+            return j + 4;
+    return 4;
+}
+
 quint8 ReplyDataByte(const StoredReply &reply, int start, int k)
 {
     const int p = start + k;

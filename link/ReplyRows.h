@@ -17,6 +17,10 @@ enum class ReplyDataAt {
     Byte5       // byte 5 whatever stands before it (the alignment editor's replies)
 };
 
+// Where the 64 data bytes of a stored reply start: after its 'X' (among its
+// first six bytes), the address and the length; 4 when it has no 'X' there.
+int ReplyDataStart(const StoredReply &reply);
+
 // Data byte k (0-63) of a stored reply whose data begin at `start`. A byte
 // the reply did not bring (beyond its 69: only a reply whose 'X' stands late,
 // which the link never takes) reads as 0xFF, the empty byte. A cell counts

@@ -1,5 +1,6 @@
 #include "link/WholeReadUnpack.h"
 
+#include "link/LinkProfiles.h"
 #include "link/LinkState.h"
 #include "link/ReplyRows.h"
 #include "memory/MemoryImage.h"
@@ -11,7 +12,9 @@ int WholeReadDataStart(int replyRow)
 
 void UnpackWholeRead()
 {
-    UnpackReplyRows(ReadReplyBuffer, WholeReadFirstReply, WholeReadLastReply - WholeReadFirstReply + 1,
-                    ReplyDataAt::AfterMark,
+    // The read's first request is answered twice: radio 0x0000 is the reply
+    // one row behind the profile's first.
+    const int first = LinkProfile::wholeRead().firstReadBlock + 1;
+    UnpackReplyRows(ReadReplyBuffer, first, WholeReadImageRows / 4, ReplyDataAt::AfterMark,
                     [](int row, const RowBytes &data) { StoreRowBytes(MemoryImage, row, data); });
 }
