@@ -188,17 +188,11 @@ private slots:
     void passwordBoxesRefuseInWords_data()
     {
         QTest::addColumn<QString>("window");
-        // Every window of the table that shows one, looked for as below.
-        // The main window holds the others and is kept loaded for them.
-        for (QLatin1String name : WindowName::All) {
-            if (!Windows::defined(name) || name == WindowName::MDImain)
-                continue;
-            const QString window(name);
-            Windows::unload(window);
-            if (QWidget *w = Windows::show(window); w && shownPasswordBox(w))
-                QTest::newRow(name.data()) << window;
-            Windows::unload(window);
-        }
+        // The windows that show one (the option, DTMF, 2-tone and 5-tone
+        // editors keep theirs hidden); a box gone missing fails its row.
+        for (QLatin1String name : {WindowName::Form_Comm_Read, WindowName::Form_Comm_Write,
+                                   WindowName::frm_chann, WindowName::frm_FM})
+            QTest::newRow(name.data()) << QString(name);
     }
     void passwordBoxesRefuseInWords()
     {
