@@ -307,14 +307,16 @@ void AdjustEditorWindow::Text_Super_PassWord_Change()
 
 // ---------------------------------------------------------------- buttons
 
+// The alignment values are no part of the ".dat" image: nothing asked.
+constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, nullptr, true};
+
 void AdjustEditorWindow::Command_def_Click()
 {
-    if (refuseWhileBusy(LinkText::Busy))
-        return;
-    clearProgress();
-    BuildAdjustDefaults();
-    CopyAdjustDefaultsToImage();
-    ShowAdjustTab();
+    replaceShown(DefaultRules, [this] {
+        BuildAdjustDefaults();
+        CopyAdjustDefaultsToImage();
+        ShowAdjustTab();
+    });
 }
 
 void AdjustEditorWindow::Command_open_Click()

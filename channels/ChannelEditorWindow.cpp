@@ -124,28 +124,30 @@ bool ChannelEditorWindow::hasOpenEdit() const { return m_editor->changed(); }
 
 BiText ChannelEditorWindow::unloadBusyText() const { return ChannelTexts::UnloadBusy; }
 
+// Refused while a transfer runs: a write would send the radio a mix of the
+// old and the factory table. ShowChannels drops an open edit itself.
+constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion};
+constexpr EditorWindow::ReplaceRules ClearRules{ChannelTexts::ClearBusy, &UnsavedText::ClearQuestion, true,
+                                                true};
+
 void ChannelEditorWindow::Command_def_Click()
 {
-    // Refused while a transfer runs: a write would send the radio a mix of
-    // the old and the factory table.
-    if (!mayReplaceShown(LinkText::Busy, UnsavedText::DefaultQuestion))
-        return;
-    BuildChannelDefaults();
-    ShowChannels();
+    replaceShown(DefaultRules, [this] {
+        BuildChannelDefaults();
+        ShowChannels();
+    });
 }
 
 void ChannelEditorWindow::Command_Clear_Click()
 {
-    if (!mayReplaceShown(ChannelTexts::ClearBusy, UnsavedText::ClearQuestion))
-        return;
-    m_editor->discardOpenEdit();
-    clearProgress();
-    for (int r = 1; r <= ChannelCount; ++r) {
-        MSF_Chann->setTextMatrix(r, ChannelGrid::ColRxFreq, QString());
-        MSF_Chann->setTextMatrix(r, ChannelGrid::ColTxFreq, QString());
-        ClearChannelOptions(*MSF_Chann, r);
-    }
-    rememberShown();
+    replaceShown(ClearRules, [this] {
+        for (int r = 1; r <= ChannelCount; ++r) {
+            MSF_Chann->setTextMatrix(r, ChannelGrid::ColRxFreq, QString());
+            MSF_Chann->setTextMatrix(r, ChannelGrid::ColTxFreq, QString());
+            ClearChannelOptions(*MSF_Chann, r);
+        }
+        rememberShown();
+    });
 }
 
 void ChannelEditorWindow::Command_open_Click()

@@ -127,26 +127,30 @@ bool FmEditorWindow::hasOpenEdit() const { return m_editor->changed(); }
 
 BiText FmEditorWindow::unloadBusyText() const { return FmTexts::UnloadBusy; }
 
+// Default is refused while a transfer runs, as in every editor: a read
+// would replace the defaults, a write send a mix of old and default
+// stations. ShowFmChannels drops an open edit itself.
+constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion};
+constexpr EditorWindow::ReplaceRules ClearRules{FmTexts::ClearBusy, &UnsavedText::ClearFmQuestion, true, true};
+
 void FmEditorWindow::Command_def_Click()
 {
-    if (!mayDiscardChanges(UnsavedText::DefaultQuestion))
-        return;
-    BuildFmDefaults();
-    ShowFmChannels();
+    replaceShown(DefaultRules, [this] {
+        BuildFmDefaults();
+        ShowFmChannels();
+    });
 }
 
 void FmEditorWindow::Command_Clear_Click()
 {
-    if (!mayReplaceShown(FmTexts::ClearBusy, UnsavedText::ClearFmQuestion))
-        return;
-    m_editor->discardOpenEdit();
-    clearProgress();
-    ClearFmArea(FmPage);
-    for (int r = 1; r <= FmChannelCount; ++r) {
-        MSF_Chann->setTextMatrix(r, ColFrequency, QString());
-        MSF_Chann->setTextMatrix(r, ColName, QString());
-    }
-    rememberShown();
+    replaceShown(ClearRules, [this] {
+        ClearFmArea(FmPage);
+        for (int r = 1; r <= FmChannelCount; ++r) {
+            MSF_Chann->setTextMatrix(r, ColFrequency, QString());
+            MSF_Chann->setTextMatrix(r, ColName, QString());
+        }
+        rememberShown();
+    });
 }
 
 void FmEditorWindow::Command_open_Click()

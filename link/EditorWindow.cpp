@@ -176,6 +176,20 @@ void EditorWindow::saveFileDialog(QLatin1String window, const BiText &busyText)
     Windows::show(window);
 }
 
+bool EditorWindow::replaceShown(const ReplaceRules &rules, const std::function<void()> &replace)
+{
+    if (refuseWhileBusy(rules.busy))
+        return false;
+    if (rules.question && !mayDiscardChanges(*rules.question))
+        return false;
+    if (rules.clearsProgress)
+        clearProgress();
+    if (rules.dropsOpenEdit)
+        discardOpenEdit();
+    replace();
+    return true;
+}
+
 void EditorWindow::formLoad()
 {
     applyCaptions();

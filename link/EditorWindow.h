@@ -15,6 +15,7 @@
 // the window commits it first.
 #include <QList>
 #include <QRect>
+#include <functional>
 #include <initializer_list>
 
 #include "link/ExchangeWindow.h"
@@ -107,13 +108,27 @@ protected:
     // (the password label and box at the row's right end), the progress bar
     // and the status label under them.
     void layOutWithButtonRow(QWidget *content, std::initializer_list<QPushButton *> buttons);
-    // A button that replaces what the window shows (Default, Clear): refused
-    // with busyText while the exchange runs; then, before an unsaved change
-    // is lost, `question` asked (mayDiscardChanges). True: go on.
-    bool mayReplaceShown(const BiText &busyText, const BiText &question)
-    {
-        return !refuseWhileBusy(busyText) && mayDiscardChanges(question);
-    }
+public:
+    // What a button that replaces what the window shows (Default, Clear)
+    // does before it replaces it: each window's rules, as data.
+    struct ReplaceRules {
+        // Refused with this text while the exchange runs.
+        BiText busy;
+        // Asked before an unsaved change is lost (mayDiscardChanges); null:
+        // nothing asked.
+        const BiText *question = nullptr;
+        // The progress bar and the status line put back as between exchanges.
+        bool clearsProgress = false;
+        // An edit still open in the window dropped.
+        bool dropsOpenEdit = false;
+    };
+    // The one Default and Clear: refused while busy, or the question
+    // answered Cancel: false and nothing done. Else the rules' steps in that
+    // order, then `replace` (which puts in the new data and shows them), and
+    // true.
+
+protected:
+    bool replaceShown(const ReplaceRules &rules, const std::function<void()> &replace);
     // The Open and Save buttons: the file dialog `window` brought to the
     // front, refused with busyText while the exchange runs; Save first commits
     // an open edit, so what the window shows is what is saved.

@@ -126,17 +126,17 @@ bool OptionEditorWindow::hasOpenEdit() const
 
 BiText OptionEditorWindow::unloadBusyText() const { return OptionTexts::CloseBusy; }
 
+// Refused while a transfer runs: a write would send the radio a mix of the
+// old and the factory options.
+constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion, true, true};
+
 void OptionEditorWindow::Command_def_Click()
 {
-    // Refused while a transfer runs: a write would send the radio a mix of
-    // the old and the factory options.
-    if (!mayReplaceShown(LinkText::Busy, UnsavedText::DefaultQuestion))
-        return;
-    clearProgress();
-    ChannelCount = 200;
-    discardOpenEdit();
-    BuildOptionDefaults();
-    ShowOptions();
+    replaceShown(DefaultRules, [this] {
+        ChannelCount = 200;
+        BuildOptionDefaults();
+        ShowOptions();
+    });
 }
 
 void OptionEditorWindow::Command_open_Click()

@@ -200,12 +200,14 @@ void DtmfEditorWindow::checkChanged(int check, bool ticked)
 
 BiText DtmfEditorWindow::unloadBusyText() const { return DtmfTexts::UnloadBusy; }
 
+constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion};
+
 void DtmfEditorWindow::Command_def_Click()
 {
-    if (!mayReplaceShown(LinkText::Busy, UnsavedText::DefaultQuestion))
-        return;
-    BuildDtmfDefaults();
-    ShowDtmf();
+    replaceShown(DefaultRules, [this] {
+        BuildDtmfDefaults();
+        ShowDtmf();
+    });
 }
 
 void DtmfEditorWindow::Command_open_Click()

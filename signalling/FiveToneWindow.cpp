@@ -233,14 +233,14 @@ void FiveToneWindow::TabStrip1_Click(int index)
 
 // ---------------------------------------------------------------- buttons
 
+constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion, true, true};
+
 void FiveToneWindow::Command_def_Click()
 {
-    if (!mayReplaceShown(LinkText::Busy, UnsavedText::DefaultQuestion))
-        return;
-    clearProgress();
-    discardOpenEdit();
-    BuildFiveToneDefaults();
-    ShowFiveTone();
+    replaceShown(DefaultRules, [this] {
+        BuildFiveToneDefaults();
+        ShowFiveTone();
+    });
 }
 
 void FiveToneWindow::Command_open_Click()

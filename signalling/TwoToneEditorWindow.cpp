@@ -298,14 +298,14 @@ bool TwoToneEditorWindow::editing() const
     return m_encodeEditor->busy() || m_decodeEditor->busy() || m_toneCommit;
 }
 
+constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion, true, true};
+
 void TwoToneEditorWindow::Command_def_Click()
 {
-    if (!mayReplaceShown(LinkText::Busy, UnsavedText::DefaultQuestion))
-        return;
-    clearProgress();
-    discardOpenEdit();
-    BuildTwoToneDefaults();
-    ShowTwoTone();
+    replaceShown(DefaultRules, [this] {
+        BuildTwoToneDefaults();
+        ShowTwoTone();
+    });
 }
 
 void TwoToneEditorWindow::Command_open_Click()

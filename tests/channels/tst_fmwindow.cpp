@@ -251,8 +251,10 @@ private slots:
         QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
     }
 
-    void defaultIsNotRefusedWhileTransferRuns()
+    void defaultRefusedWhileTransferRuns()
     {
+        // As in every editor: the defaults would be replaced by the read's
+        // data, or mixed with the old stations in a write.
         FmEditorWindow *w = load();
         for (int n = 0; n < 16; ++n)
             putRecord(n, Bytes(16, 0));
@@ -260,9 +262,13 @@ private slots:
         QVERIFY(clickWhereSeen(w->Command_read));
         TestClock::advance(40);
         QVERIFY(w->transferBusy());
+        const Bytes before = wholeImage();
+        const QString shown = w->MSF_Chann->textMatrix(1, ColFrequency);
+        QCOMPARE(shown, QString());  // the zeroed stations, not the defaults
         QVERIFY(clickWhereSeen(w->Command_def));
-        QVERIFY(MsgBoxRecorder::boxes().isEmpty());
-        QCOMPARE(w->MSF_Chann->textMatrix(1, ColFrequency), QStringLiteral("88.90000"));
+        QCOMPARE(boxTexts(), QStringList{QStringLiteral("Read-write operating with transceiver .")});
+        QCOMPARE(wholeImage(), before);
+        QCOMPARE(w->MSF_Chann->textMatrix(1, ColFrequency), shown);
         QVERIFY(w->transferBusy());
     }
 
