@@ -24,6 +24,7 @@
 #include "support/FakeCommControl.h"
 #include "support/WholeProgram.h"
 #include "support/SimRadio.h"
+#include "support/TestBytes.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -34,14 +35,9 @@ namespace {
 // Radio memory with something recognisable in every row the read keeps.
 void fillRadio(SimRadio &radio)
 {
-    QByteArray mem(SimRadio::MemorySize, char(0xFF));
-    for (int a = 0; a < 0x3140; ++a)
-        mem[a] = char((a * 7 + a / 16) & 0xFF);
+    radio.setBytes(0, pattern(0, 0x3140));
     // Channel 0: 145.5 MHz both ways, no tones, default bits.
-    const QByteArray channel0 = QByteArray::fromHex("00005514000055140000000000000000");
-    for (int i = 0; i < 16; ++i)
-        mem[i] = channel0[i];
-    radio.memory().replace(0, 0x3140, mem.left(0x3140));
+    radio.setBytes(0, hex("00005514000055140000000000000000"));
 }
 }
 

@@ -25,6 +25,7 @@
 #include "shell/ImageFile.h"
 #include "shell/MainStartupLink.h"
 #include "shell/MainWindow.h"
+#include "support/BoxTexts.h"
 #include "support/ClickWhereSeen.h"
 #include "support/GridClick.h"
 #include "support/MenuClick.h"
@@ -74,21 +75,6 @@ class TestNoLossUnasked : public QObject
     QTemporaryDir dir;
     MsgResult answer = MsgResult::Cancel;  // how the questions are answered
 
-    QStringList boxes() const
-    {
-        QStringList l;
-        for (const MsgRecord &m : MsgBoxRecorder::boxes())
-            l << m.text;
-        return l;
-    }
-    QStringList questions() const
-    {
-        QStringList l;
-        for (const MsgRecord &m : MsgBoxRecorder::boxes())
-            if (m.icon == MsgIcon::Question)
-                l << m.text;
-        return l;
-    }
     bool programRuns() const { return Windows::isLoaded(QStringLiteral("MDImain")); }
 
     // Channel n's receive frequency typed where it is seen, then Return.
@@ -157,19 +143,19 @@ private slots:
         MsgBoxRecorder::clear();
 
         QVERIFY(program.chooseExit(how));
-        QCOMPARE(boxes(), QStringList{TransferCloseBusy.text()});
+        QCOMPARE(boxTexts(), QStringList{TransferCloseBusy.text()});
         QVERIFY(programRuns());
         QVERIFY(Windows::isLoaded(QStringLiteral("Form_Comm_Write")));
         QCOMPARE(w->session()->WriteBusy, qint16(-1));
 
         QVERIFY(runUntil(allEnded, 900000));
-        QCOMPARE(boxes().last(), language ? QStringLiteral("向对讲机写入数据完毕 ！")
+        QCOMPARE(boxTexts().last(), language ? QStringLiteral("向对讲机写入数据完毕 ！")
                                           : QStringLiteral("Complete Written the data to transceiver."));
         QCOMPARE(radio->bytes(0, WholeWriteRows * 16), imageBytes(0, WholeWriteRows));
         QVERIFY(!ImageChanges::marked());
         MsgBoxRecorder::clear();
         QVERIFY(program.chooseExit(how));
-        QVERIFY(questions().isEmpty());
+        QVERIFY(questionTexts().isEmpty());
         QTRY_VERIFY(!programRuns());
     }
 
@@ -205,7 +191,7 @@ private slots:
         QVERIFY(runUntil([session] { return session->DataPhase == -1; }));
         MsgBoxRecorder::clear();
         QVERIFY(program.chooseExit(how));
-        QCOMPARE(boxes(), QStringList{refusal});
+        QCOMPARE(boxTexts(), QStringList{refusal});
         QVERIFY(programRuns());
         QVERIFY(session->transferBusy());
         QVERIFY(runUntil(allEnded, 600000));
@@ -218,7 +204,7 @@ private slots:
         StartMainIdentify();
         QVERIFY(runUntil([] { return LinkSession::anyExchangeRunning(); }, 1000));
         QVERIFY(program.chooseExit(QStringLiteral("toolbar Exit")));
-        QVERIFY(boxes().isEmpty());
+        QVERIFY(boxTexts().isEmpty());
         QTRY_VERIFY(!programRuns());
     }
 
@@ -243,13 +229,13 @@ private slots:
         QVERIFY(runUntil([w] { return w->session()->BlockNumber > 8; }));
         typeRx(channel);
         QVERIFY(runUntil(allEnded, 900000));
-        QCOMPARE(boxes().last(), QStringLiteral("Complete Written the data to transceiver."));
+        QCOMPARE(boxTexts().last(), QStringLiteral("Complete Written the data to transceiver."));
         QCOMPARE(radio->bytes(MemoryMap::RowAddress(channel), 16), alreadySent ? rowBefore : imageBytes(channel, 1));
         QCOMPARE(ImageChanges::marked(), alreadySent);
 
         MsgBoxRecorder::clear();
         QVERIFY(program.chooseExit(QStringLiteral("toolbar Exit")));
-        QCOMPARE(questions(), alreadySent ? QStringList{UnsavedText::ExitQuestion.english()} : QStringList{});
+        QCOMPARE(questionTexts(), alreadySent ? QStringList{UnsavedText::ExitQuestion.english()} : QStringList{});
         QCOMPARE(programRuns(), alreadySent);
     }
 
@@ -308,7 +294,7 @@ private slots:
         radio->clearRecord();
         press();
         const QString question = (read ? UnsavedText::ReadQuestion : UnsavedText::OpenQuestion).text();
-        QCOMPARE(questions(), QStringList{question});
+        QCOMPARE(questionTexts(), QStringList{question});
         QCOMPARE(MsgBoxRecorder::boxes().first().buttons, MsgButtons::OkCancel);
         // Cancel: nothing read, nothing loaded, the window still there.
         QVERIFY(allEnded());
@@ -320,7 +306,7 @@ private slots:
 
         answer = MsgResult::Ok;
         press();
-        QCOMPARE(questions(), (QStringList{question, question}));
+        QCOMPARE(questionTexts(), (QStringList{question, question}));
         if (read)
             QVERIFY(runUntil(allEnded, 600000));
         QCOMPARE(MemoryImage[786][0], qint16(0x41));
@@ -342,7 +328,7 @@ private slots:
         QVERIFY(clickWhereSeen(Windows::get<ReadWindow>(QStringLiteral("Form_Comm_Read"))->Command_read));
         QVERIFY(LinkSession::anyExchangeRunning());
         QVERIFY(runUntil(allEnded, 600000));
-        QVERIFY(questions().isEmpty());
+        QVERIFY(questionTexts().isEmpty());
     }
 
     // ------------------------------------------------ an editor's own Read
@@ -385,12 +371,12 @@ private slots:
         radio->clearRecord();
         QVERIFY(clickWhereSeen(w->Command_read));
         if (!asks) {
-            QVERIFY(questions().isEmpty());
+            QVERIFY(questionTexts().isEmpty());
             QVERIFY(w->transferBusy());
             QVERIFY(runUntil(allEnded, 600000));
             return;
         }
-        QCOMPARE(questions(), QStringList{UnsavedText::OwnReadQuestion.english()});
+        QCOMPARE(questionTexts(), QStringList{UnsavedText::OwnReadQuestion.english()});
         QVERIFY(allEnded());
         QVERIFY(radio->receivedBytes().isEmpty());
         QVERIFY(MemoryImage == before);

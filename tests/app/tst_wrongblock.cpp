@@ -22,6 +22,7 @@
 #include "support/LinkTestBench.h"
 #include "support/MdiStage.h"
 #include "support/OnScreenMessageBox.h"
+#include "support/TestBytes.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -40,13 +41,12 @@ using Rows = QList<int>;
 // showing it stores nothing back), or bytes that differ from block to block.
 void fillRadio(SimRadio &radio, bool factory)
 {
-    for (int r = 0; r < 0x3200 / 16; ++r) {
-        QByteArray row = imageRow(r);
-        if (!factory)
-            for (int c = 0; c < 16; ++c)
-                row[c] = char(((16 * r + c) * 7 + r / 16) & 0xFF);
-        radio.setBytes(16 * r, row);
+    if (!factory) {
+        radio.setBytes(0, pattern(0, 0x3200));
+        return;
     }
+    for (int r = 0; r < 0x3200 / 16; ++r)
+        radio.setBytes(16 * r, imageRow(r));
 }
 
 // Whether the rows hold the radio's bytes of their own addresses.

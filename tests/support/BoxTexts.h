@@ -1,5 +1,6 @@
 #pragma once
-// The texts of the message boxes recorded so far, in order.
+// The texts of the message boxes recorded so far, in order; of the
+// questions among them alone.
 #include <QStringList>
 
 #include "platform/MessageBox.h"
@@ -9,5 +10,14 @@ inline QStringList boxTexts()
     QStringList l;
     for (const MsgRecord &m : MsgBoxRecorder::boxes())
         l << m.text;
+    return l;
+}
+
+inline QStringList questionTexts()
+{
+    QStringList l;
+    for (const MsgRecord &m : MsgBoxRecorder::boxes())
+        if (m.icon == MsgIcon::Question)
+            l << m.text;
     return l;
 }
