@@ -110,7 +110,7 @@ PickList *AdjustEditorWindow::list(const char *name) const
     return findChild<PickList *>(QString::fromLatin1(name));
 }
 
-BiText AdjustEditorWindow::unloadBusyText() const { return AdjustCloseBusyText; }
+BiText AdjustEditorWindow::unloadBusyText() const { return LinkText::UnloadBusy; }
 
 // ---------------------------------------------------------------- load and show
 
@@ -331,7 +331,7 @@ void AdjustEditorWindow::Command_save_Click()
 
 void AdjustEditorWindow::Command_close_Click()
 {
-    closeWindow(AdjustCloseBusyText, {WindowName::Form_open_menu, WindowName::Form_save_menu});
+    closeWindow(LinkText::UnloadBusy, {WindowName::Form_open_menu, WindowName::Form_save_menu});
 }
 
 // ---------------------------------------------------------------- the ".adj" file

@@ -4,9 +4,7 @@
 #include "platform/Language.h"
 
 // Default, Open or Save while the editor's exchange runs: LinkText::Busy.
-// Close while the exchange runs (title PromptTitle).
-inline constexpr BiText AdjustCloseBusyText{"Read-write operating，don't close the window.,",
-                                            "正在进行读写操作,请勿关窗口 ！,"};
+// Every way out while the exchange runs: LinkText::UnloadBusy.
 // The range warnings of the value boxes keep this title in either language.
 inline constexpr const char *AdjustChineseTitle = "操作提示";
 

@@ -37,14 +37,14 @@ ChannelEditorWindow::ChannelEditorWindow(QWidget *parent) : EditorWindow(parent)
     Command_open = addButton("Command_open");
     Command_close = addButton("Command_close");
     setCaptions({{"", ChannelTexts::Caption},
-                 {"Command_read", ChannelTexts::Read},
+                 {"Command_read", ButtonText::Read},
                  {"Command_Write", ChannelTexts::Write},
                  {"Command_Clear", ChannelTexts::Clear},
                  {"Command_def", ChannelTexts::Default},
                  {"Command_save", ChannelTexts::Save},
                  {"Command_open", ChannelTexts::Open},
                  {"Command_close", ChannelTexts::Close},
-                 {"Label_PassWord", ChannelTexts::PassWord}});
+                 {"Label_PassWord", ButtonText::PassWord}});
 
     bindLink(new ChannelLinkSession(linkControls(), MSF_Chann, this));
     watchRows(MemoryMap::ChannelFirstRow, ChannelCount);
@@ -122,12 +122,12 @@ bool ChannelEditorWindow::commitOpenEdit() { return m_editor->commitOpenEdit(); 
 void ChannelEditorWindow::discardOpenEdit() { m_editor->discardOpenEdit(); }
 bool ChannelEditorWindow::hasOpenEdit() const { return m_editor->changed(); }
 
-BiText ChannelEditorWindow::unloadBusyText() const { return ChannelTexts::UnloadBusy; }
+BiText ChannelEditorWindow::unloadBusyText() const { return LinkText::UnloadBusy; }
 
 // Refused while a transfer runs: a write would send the radio a mix of the
 // old and the factory table. ShowChannels drops an open edit itself.
 constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion};
-constexpr EditorWindow::ReplaceRules ClearRules{ChannelTexts::ClearBusy, &UnsavedText::ClearQuestion, true,
+constexpr EditorWindow::ReplaceRules ClearRules{LinkText::ClearBusy, &UnsavedText::ClearQuestion, true,
                                                 true};
 
 void ChannelEditorWindow::Command_def_Click()
@@ -162,5 +162,5 @@ void ChannelEditorWindow::Command_save_Click()
 
 void ChannelEditorWindow::Command_close_Click()
 {
-    closeWindow(ChannelTexts::CloseBusy, {WindowName::Form_open_chann, WindowName::Form_save_chann});
+    closeWindow(LinkText::CloseBusy, {WindowName::Form_open_chann, WindowName::Form_save_chann});
 }

@@ -5,14 +5,12 @@
 
 namespace ChannelTexts {
 inline constexpr BiText Caption{"Channel Information", "信道参数编辑"};
-inline constexpr BiText Read{"Read", "读 取"};
 inline constexpr BiText Write{"Write", "写 入"};
 inline constexpr BiText Clear{"Clear", "清 除"};
 inline constexpr BiText Default{"Default", "出厂值"};
 inline constexpr BiText Save{"Save", "保 存"};
 inline constexpr BiText Open{"Open", "打 开"};
 inline constexpr BiText Close{"Close", "关 闭"};
-inline constexpr BiText PassWord{"PassWord", "读写密码"};
 inline constexpr BiText GridFormat{
     "^Channel|^  Band  |^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|^TX Power"
     "|^ W/N |^PTT-ID|^BusyLock|^Scan_Add|^SigCode|^Opisug|^Spmute|^SCR|^CH-Name",
@@ -40,11 +38,6 @@ inline constexpr BiText ToneNotListed{
     "The tone is a CTCSS tone from 60.0 to 259.9 or a DCS code such as D023N or D023I ; the tone stays as it was .",
     "亚音只能是 60.0 - 259.9 的 CTCSS 频率或 D023N、D023I 这样的 DCS 码，原亚音不变 ！"};
 
-// Refusals while the editor's exchange runs (title PromptTitle).
-inline constexpr BiText ClearBusy{"Read-write operating，don't clear operate .,",
-                                  "正在进行读写操作,请勿进行清除操作 ！,"};
-inline constexpr BiText CloseBusy{"Read-write operating，don't close the window. ,",
-                                  "正在进行读写操作,请勿关窗口 ！,"};
-inline constexpr BiText UnloadBusy{"Read-write operating，don't close the window.,",
-                                   "正在进行读写操作,请勿关窗口 ！,"};
+// Refusals while the editor's exchange runs: LinkText::ClearBusy (Clear),
+// LinkText::CloseBusy (Close), LinkText::UnloadBusy (other ways out).
 }

@@ -41,14 +41,14 @@ FmEditorWindow::FmEditorWindow(QWidget *parent) : EditorWindow(parent)
     Command_open = addButton("Command_open");
     Command_close = addButton("Command_close");
     setCaptions({{"", FmTexts::Caption},
-                 {"Command_read", FmTexts::Read},
-                 {"Command_Write", FmTexts::Write},
+                 {"Command_read", ButtonText::Read},
+                 {"Command_Write", ButtonText::Write},
                  {"Command_Clear", FmTexts::Clear},
                  {"Command_def", FmTexts::Default},
-                 {"Command_save", FmTexts::Save},
-                 {"Command_open", FmTexts::Open},
-                 {"Command_close", FmTexts::Close},
-                 {"Label_PassWord", FmTexts::PassWord}});
+                 {"Command_save", ButtonText::Save},
+                 {"Command_open", ButtonText::Open},
+                 {"Command_close", ButtonText::Close},
+                 {"Label_PassWord", ButtonText::PassWord}});
     // The tab order follows the layout: the grid, then the buttons left to
     // right, then the password box.
     setTabOrder(MSF_Chann, Command_read);
@@ -125,13 +125,13 @@ bool FmEditorWindow::commitOpenEdit() { return m_editor->commitOpenEdit(); }
 void FmEditorWindow::discardOpenEdit() { m_editor->discardOpenEdit(); }
 bool FmEditorWindow::hasOpenEdit() const { return m_editor->changed(); }
 
-BiText FmEditorWindow::unloadBusyText() const { return FmTexts::UnloadBusy; }
+BiText FmEditorWindow::unloadBusyText() const { return LinkText::UnloadBusy; }
 
 // Default is refused while a transfer runs, as in every editor: a read
 // would replace the defaults, a write send a mix of old and default
 // stations. ShowFmChannels drops an open edit itself.
 constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion};
-constexpr EditorWindow::ReplaceRules ClearRules{FmTexts::ClearBusy, &UnsavedText::ClearFmQuestion, true, true};
+constexpr EditorWindow::ReplaceRules ClearRules{LinkText::ClearBusy, &UnsavedText::ClearFmQuestion, true, true};
 
 void FmEditorWindow::Command_def_Click()
 {
@@ -173,5 +173,5 @@ void FmEditorWindow::Command_save_Click()
 
 void FmEditorWindow::Command_close_Click()
 {
-    closeWindow(FmTexts::CloseBusy, {WindowName::Form_open_chann, WindowName::Form_save_chann});
+    closeWindow(LinkText::CloseBusy, {WindowName::Form_open_chann, WindowName::Form_save_chann});
 }

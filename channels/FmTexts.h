@@ -5,14 +5,9 @@
 
 namespace FmTexts {
 inline constexpr BiText Caption{"FM Radio Information", "FM 收音机频道编辑"};
-inline constexpr BiText Read{"Read", "读 取"};
-inline constexpr BiText Write{"Write", "写  入"};
+// Read, Write, Save, Open, Close and the password label: ButtonText.
 inline constexpr BiText Clear{"Clear", "清  除"};
 inline constexpr BiText Default{"Default", "默认"};
-inline constexpr BiText Save{"Save", "保  存"};
-inline constexpr BiText Open{"Open", "打  开"};
-inline constexpr BiText Close{"Close", "关  闭"};
-inline constexpr BiText PassWord{"PassWord", "读写密码"};
 // The blanks inside the headings set the column widths.
 inline constexpr BiText GridFormat{
     "^FM  Channel|^ Receive Frequency (MHZ)|^ FM Station Name  ",
@@ -29,11 +24,6 @@ inline constexpr BiText NameCharacters{
     "电台名称只能使用单字节字符（字母、数字、空格和符号）！"};
 inline constexpr BiText NameTitle = PromptTitleCap;
 
-// Refusals while the editor's exchange runs (title PromptTitle).
-inline constexpr BiText ClearBusy{"Read-write operating，don't clear operate .,",
-                                  "正在进行读写操作,请勿进行清除操作 ！,"};
-inline constexpr BiText CloseBusy{"Read-write operating，don't close the window. ,",
-                                  "正在进行读写操作,请勿关窗口 ！,"};
-inline constexpr BiText UnloadBusy{"Read-write operating，don't close the window.,",
-                                   "正在进行读写操作,请勿关窗口 ！,"};
+// Refusals while the editor's exchange runs: LinkText::ClearBusy (Clear),
+// LinkText::CloseBusy (Close), LinkText::UnloadBusy (other ways out).
 }

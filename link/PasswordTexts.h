@@ -23,8 +23,7 @@ inline constexpr BiText Success{"PassWord Modify Success ! ", "密码修改成�
 inline constexpr BiText MayHoldNew{
     "The radio may already hold the new password: if the old one is refused, give the new one.",
     "对讲机可能已存有新密码：如原密码被拒绝，请输入新密码 ！"};
-inline constexpr BiText CloseBusy{"Read-write operating，don't close the window. ,",
-                                  "正在进行读写操作,请勿关窗口 ！,"};                   // PromptTitle
+// Every way out while the exchange runs: LinkText::CloseBusy.
 // A character a password cannot hold, refused as it is typed (PromptTitleCap).
 inline constexpr BiText Characters{
     "The password takes single-byte characters only (letters, digits, blank and signs) .",

@@ -1,6 +1,7 @@
 #include "link/PasswordWindow.h"
 
 #include "link/LinkState.h"
+#include "link/LinkTexts.h"
 #include "link/PasswordCodec.h"
 #include "link/PasswordSession.h"
 #include "link/PasswordTexts.h"
@@ -117,7 +118,7 @@ void PasswordWindow::Command_Write_Click()
     m_session->StartPasswordSession();
 }
 
-BiText PasswordWindow::unloadBusyText() const { return PasswordText::CloseBusy; }
+BiText PasswordWindow::unloadBusyText() const { return LinkText::CloseBusy; }
 
 void PasswordWindow::Command_Cancel_Click() { closeWindow(unloadBusyText()); }
 

@@ -4,6 +4,7 @@
 #include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
+#include "link/LinkTexts.h"
 #include "link/UnsavedTexts.h"
 #include "link/WholeRadioTexts.h"
 #include "link/WholeReadUnpack.h"
@@ -14,7 +15,7 @@ ReadWindow::ReadWindow(QWidget *parent)
     : TransferWindow("Command_read",
                      QString::fromLatin1(WholeRadioText::ReadPasswordDesign),
                      {WholeRadioText::ReadCaption, WholeRadioText::Read, WholeRadioText::Cancel,
-                      WholeRadioText::Help, WholeRadioText::PassWord},
+                      WholeRadioText::Help, ButtonText::PassWord},
                      parent)
 {
     Command_read = m_start;
@@ -27,9 +28,6 @@ ReadWindow::ReadWindow(QWidget *parent)
         EditorWindow::discardAllOpenEdits();
         UnpackWholeRead();
     };
-    // Like every whole-radio transfer, an opened read resets the channel
-    // editor's region alternation.
-    s.started = [] { RegionToggle = 0; };
     bindSession(s);
 }
 

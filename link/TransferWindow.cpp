@@ -1,6 +1,8 @@
 #include "link/TransferWindow.h"
 
 #include "link/LinkSession.h"
+#include "link/LinkState.h"
+#include "link/LinkTexts.h"
 #include "link/WholeRadioTexts.h"
 #include "memory/ImageChanges.h"
 #include "platform/CommControl.h"
@@ -72,7 +74,11 @@ TransferWindow::TransferWindow(const char *startName, const QString &passwordDes
 
 void TransferWindow::bindSession(const LinkSettings &settings)
 {
-    ExchangeWindow::bindSession(new LinkSession(linkControls(), settings, this));
+    LinkSettings s = settings;
+    // A whole-radio read or write, once started, resets the channel
+    // editor's region alternation.
+    s.started = [] { RegionToggle = 0; };
+    ExchangeWindow::bindSession(new LinkSession(linkControls(), s, this));
     // The whole radio read into the image: the image holds no unsaved
     // change. (A whole write clears it to the rows as sent: WriteWindow.)
     connect(session(), &LinkSession::readCompleted, this, &ImageChanges::clear);
@@ -87,6 +93,6 @@ void TransferWindow::formLoad()
     applyCaptions();
 }
 
-BiText TransferWindow::unloadBusyText() const { return WholeRadioText::CancelBusy; }
+BiText TransferWindow::unloadBusyText() const { return LinkText::CloseBusy; }
 
 void TransferWindow::Command_Cancel_Click() { closeWindow(unloadBusyText()); }

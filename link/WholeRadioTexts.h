@@ -7,9 +7,8 @@ namespace WholeRadioText {
 // Shared by both windows.
 inline constexpr BiText Cancel{"Cancel", "取消"};
 inline constexpr BiText Help{"Help", "帮助"};
-inline constexpr BiText PassWord{"PassWord", "读写密码"};
-inline constexpr BiText CancelBusy{"Read-write operating，don't close the window. ,",
-                                   "正在进行读写操作,请勿关窗口 ！,"};
+// The password label: ButtonText::PassWord; every way out while the
+// exchange runs: LinkText::CloseBusy.
 
 // The read window.
 inline constexpr BiText ReadCaption{"Read Data From Radio", "从对讲机读取数据"};

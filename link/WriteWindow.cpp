@@ -4,6 +4,7 @@
 #include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
+#include "link/LinkTexts.h"
 #include "link/ReplyRows.h"
 #include "link/WholeRadioTexts.h"
 #include "memory/FiveToneTables.h"
@@ -14,7 +15,7 @@ WriteWindow::WriteWindow(QWidget *parent)
     : TransferWindow("Command_Write",
                      QString::fromLatin1(WholeRadioText::WritePasswordDesign),
                      {WholeRadioText::WriteCaption, WholeRadioText::Write, WholeRadioText::Cancel,
-                      WholeRadioText::Help, WholeRadioText::PassWord},
+                      WholeRadioText::Help, ButtonText::PassWord},
                      parent)
 {
     Command_Write = m_start;
@@ -28,7 +29,6 @@ WriteWindow::WriteWindow(QWidget *parent)
         BuildFiveToneTables();
         return true;
     };
-    s.started = [] { RegionToggle = 0; };
     s.writeRow = [this](int index) { return sendRow(index); };
     bindSession(s);
     connect(session(), &LinkSession::writeCompleted, this,

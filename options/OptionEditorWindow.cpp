@@ -40,13 +40,13 @@ OptionEditorWindow::OptionEditorWindow(QWidget *parent) : EditorWindow(parent)
     Text_PassWord->hide();
 
     setCaptions({{"", OptionTexts::Caption},
-                 {"Command_read", OptionTexts::Read},
-                 {"Command_Write", OptionTexts::Write},
-                 {"Command_def", OptionTexts::Default},
-                 {"Command_save", OptionTexts::Save},
-                 {"Command_open", OptionTexts::Open},
-                 {"Command_close", OptionTexts::Close},
-                 {"Label_PassWord", OptionTexts::PassWord}});
+                 {"Command_read", ButtonText::Read},
+                 {"Command_Write", ButtonText::Write},
+                 {"Command_def", ButtonText::Default},
+                 {"Command_save", ButtonText::Save},
+                 {"Command_open", ButtonText::Open},
+                 {"Command_close", ButtonText::Close},
+                 {"Label_PassWord", ButtonText::PassWord}});
 
     bindLink(LinkProfile::options());
     session()->settings().show = [this] { ShowOptions(); };
@@ -124,7 +124,7 @@ bool OptionEditorWindow::hasOpenEdit() const
     return panel->Frame_A->Text_Freq->isModified() || panel->Frame_B->Text_Freq->isModified();
 }
 
-BiText OptionEditorWindow::unloadBusyText() const { return OptionTexts::CloseBusy; }
+BiText OptionEditorWindow::unloadBusyText() const { return LinkText::UnloadBusy; }
 
 // Refused while a transfer runs: a write would send the radio a mix of the
 // old and the factory options.
@@ -157,5 +157,5 @@ void OptionEditorWindow::Command_save_Click()
 
 void OptionEditorWindow::Command_close_Click()
 {
-    closeWindow(OptionTexts::CloseBusy, {WindowName::Form_open_menu, WindowName::Form_save_menu});
+    closeWindow(LinkText::UnloadBusy, {WindowName::Form_open_menu, WindowName::Form_save_menu});
 }

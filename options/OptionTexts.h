@@ -7,13 +7,7 @@
 
 namespace OptionTexts {
 inline constexpr BiText Caption{"Optional Features", "可选参数编辑"};
-inline constexpr BiText Read{"Read", "读 取"};
-inline constexpr BiText Write{"Write", "写  入"};
-inline constexpr BiText Default{"Default", "默 认"};
-inline constexpr BiText Save{"Save", "保  存"};
-inline constexpr BiText Open{"Open", "打  开"};
-inline constexpr BiText Close{"Close", "关  闭"};
-inline constexpr BiText PassWord{"PassWord", "读写密码"};
+// The buttons' captions and the password label: ButtonText.
 
 // The code and power-on boxes.
 inline constexpr BiText PowerOnFrame{"Power-On Message", "开机显示字符"};
@@ -38,9 +32,7 @@ inline constexpr BiText SelectCaption[4] = {
 // The fixed unit label beside the frequency box and the offset list.
 inline const char *const Mhz = "MHZ";
 
-// Refusals while the editor's exchange runs (title PromptTitle).
-inline constexpr BiText CloseBusy{"Read-write operating，don't close the window.,",
-                                  "正在进行读写操作,请勿关窗口 ！,"};
+// Every way out while the editor's exchange runs: LinkText::UnloadBusy.
 
 // Frequency box warnings (title PromptTitle).
 inline constexpr BiText FrequencyTooLong{"Over the range of  frequency .", "频率超出范围 ！"};

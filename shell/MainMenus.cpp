@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "link/LinkTexts.h"
+
 const QList<MenuEntry> &MenuTree()
 {
     static const QList<MenuEntry> tree = {
@@ -186,7 +188,7 @@ QString PanelLabel(int panel, bool chinese)
 {
     switch (panel) {
     case 1: return chinese ? QStringLiteral("机  型:") : QStringLiteral("Model:");
-    case 3: return chinese ? QStringLiteral("序列号:") : QStringLiteral("S I M:");
+    case 3: return chinese ? LinkText::SimPanel.chinese() : LinkText::SimPanel.english();
     case 5: return chinese ? QStringLiteral("固体版本:") : QStringLiteral("MCU-Version:");
     case 7: return chinese ? QStringLiteral("频段-A") : QStringLiteral("Band-A");
     case 9: return chinese ? QStringLiteral("频段-B") : QStringLiteral("Band-B");

@@ -39,13 +39,13 @@ DtmfEditorWindow::DtmfEditorWindow(QWidget *parent) : EditorWindow(parent)
         {"Label_dtmf_ontime", {"DTMF Speed (On Time)", "发码持续时间（MS）"}},
         {"Label_dtmf_offtime", {"DTMF Speed (Off Time)", "发码间断时间（MS）"}},
         {"Label_Group_code", {"Group Code", "群呼码"}},
-        {"Command_read", {"Read", "读 取"}},
-        {"Command_Write", {"Write", "写  入"}},
-        {"Command_def", {"Default", "默 认"}},
-        {"Command_save", {"Save", "保  存"}},
-        {"Command_open", {"Open", "打  开"}},
-        {"Command_close", {"Close", "关  闭"}},
-        {"Label_PassWord", {"PassWord", "读写密码"}},
+        {"Command_read", ButtonText::Read},
+        {"Command_Write", ButtonText::Write},
+        {"Command_def", ButtonText::Default},
+        {"Command_save", ButtonText::Save},
+        {"Command_open", ButtonText::Open},
+        {"Command_close", ButtonText::Close},
+        {"Label_PassWord", ButtonText::PassWord},
         {"Frame_State", {"State", "本机状态"}},
         {"Check_RX", {"RX Disable", "接收禁止"}},
         {"Check_Tx", {"TX Disable", "发射禁止"}},
@@ -198,7 +198,7 @@ void DtmfEditorWindow::checkChanged(int check, bool ticked)
     rememberShown();
 }
 
-BiText DtmfEditorWindow::unloadBusyText() const { return DtmfTexts::UnloadBusy; }
+BiText DtmfEditorWindow::unloadBusyText() const { return LinkText::UnloadBusy; }
 
 constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion};
 

@@ -5,9 +5,7 @@
 
 namespace DtmfTexts {
 // Default, Open, Save and Close while the exchange runs: LinkText::Busy.
-// Closing the window by other means while the exchange runs (title PromptTitle).
-inline constexpr BiText UnloadBusy{"Read-write operating，don't close the window.,",
-                                   "正在进行读写操作,请勿关窗口 ！,"};
+// Closing the window by other means while the exchange runs: LinkText::UnloadBusy.
 
 // The rights under the rights headings, in bit order; a rights box is named
 // for screen readers by its ID's label and its right.

@@ -28,14 +28,7 @@ inline constexpr BiText Disp{"DISP", "屏幕显示"};
 inline constexpr BiText Led{"LED", "指示灯"};
 inline constexpr BiText Ctrl{"CTRL", "控制输出"};
 inline constexpr BiText Alert{"ALERT", "提示音"};
-inline constexpr BiText Read{"Read", "读 取"};
-inline constexpr BiText Write{"Write", "写  入"};
-inline constexpr BiText Default{"Default", "默 认"};
-inline constexpr BiText Save{"Save", "保  存"};
-inline constexpr BiText Open{"Open", "打  开"};
-inline constexpr BiText Close{"Close", "关  闭"};
-// The password label keeps its design caption in Chinese.
-inline constexpr BiText PassWord{"PassWord", "读写密码"};
+// The buttons' captions and the password label: ButtonText.
 
 // Design captions of the decode page, the same in both languages.
 inline constexpr const char *GroupCallLabel = "组呼位";

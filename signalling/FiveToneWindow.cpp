@@ -78,13 +78,13 @@ FiveToneWindow::FiveToneWindow(QWidget *parent) : EditorWindow(parent)
                  {"Label_led", T::Led},
                  {"Label_ctrl", T::Ctrl},
                  {"Label_Tishi", T::Alert},
-                 {"Command_read", T::Read},
-                 {"Command_Write", T::Write},
-                 {"Command_def", T::Default},
-                 {"Command_save", T::Save},
-                 {"Command_open", T::Open},
-                 {"Command_close", T::Close},
-                 {"Label_PassWord", T::PassWord}});
+                 {"Command_read", ButtonText::Read},
+                 {"Command_Write", ButtonText::Write},
+                 {"Command_def", ButtonText::Default},
+                 {"Command_save", ButtonText::Save},
+                 {"Command_open", ButtonText::Open},
+                 {"Command_close", ButtonText::Close},
+                 {"Label_PassWord", ButtonText::PassWord}});
 
     bindLink(LinkProfile::fiveTone());
     session()->settings().show = [this] { ShowFiveTone(); };

@@ -51,13 +51,13 @@ TwoToneEditorWindow::TwoToneEditorWindow(QWidget *parent) : EditorWindow(parent)
         {"Label_D_Tone", {"D Tone( HZ )", "D 音（HZ）"}},
         {"Label_Reset", {"Reset_Time (MS)", "复位时间（MS）"}},
         {"Frame_Dec_xx", {" 1 Decode 2 Tone Frequency", " 1 解码信息两音频率"}},
-        {"Command_read", {"Read", "读 取"}},
-        {"Command_Write", {"Write", "写  入"}},
-        {"Command_def", {"Default", "默 认"}},
-        {"Command_save", {"Save", "保  存"}},
-        {"Command_open", {"Open", "打  开"}},
-        {"Command_close", {"Close", "关  闭"}},
-        {"Label_PassWord", {"PassWord", "读写密码"}},
+        {"Command_read", ButtonText::Read},
+        {"Command_Write", ButtonText::Write},
+        {"Command_def", ButtonText::Default},
+        {"Command_save", ButtonText::Save},
+        {"Command_open", ButtonText::Open},
+        {"Command_close", ButtonText::Close},
+        {"Label_PassWord", ButtonText::PassWord},
     });
 
     bindLink(LinkProfile::twoTone());

@@ -127,8 +127,8 @@ private slots:
         const struct {
             QLatin1String window;
             QString close, unload;
-        } windows[] = {{WindowName::frm_option, OptionTexts::CloseBusy.text(), OptionTexts::CloseBusy.text()},
-                       {WindowName::frm_chann, ChannelTexts::CloseBusy.text(), ChannelTexts::UnloadBusy.text()}};
+        } windows[] = {{WindowName::frm_option, LinkText::UnloadBusy.text(), LinkText::UnloadBusy.text()},
+                       {WindowName::frm_chann, LinkText::CloseBusy.text(), LinkText::UnloadBusy.text()}};
         for (const auto &w : windows)
             for (const char *way : {"Read", "Default", "Open", "Close", "close box", "File > Exit", "toolbar Exit"})
                 for (bool last : {false, true}) {
@@ -191,7 +191,7 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("stalled");
         QTest::addColumn<QString>("refusal");
-        const QString cancel = WholeRadioText::CancelBusy.text();
+        const QString cancel = LinkText::CloseBusy.text();
         const struct {
             const char *way;
             QString refusal;
@@ -263,7 +263,7 @@ private slots:
         MsgBoxRecorder::install([&](const MsgRecord &box) {
             if (boxUp)
                 underTheBox << box.text;
-            if (box.text == WholeRadioText::CancelBusy.text() && !boxUp) {
+            if (box.text == LinkText::CloseBusy.text() && !boxUp) {
                 boxUp = true;
                 TestClock::advance(boxUpMs);  // the box stays up this long
                 boxUp = false;
@@ -310,7 +310,7 @@ private slots:
         MsgBoxRecorder::clear();
 
         QVERIFY(take(way, w));
-        const QString refusal = PasswordText::CloseBusy.text();
+        const QString refusal = LinkText::CloseBusy.text();
         QCOMPARE(boxTexts(), QStringList{refusal});
         QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }));
         QCOMPARE(boxTexts(), (QStringList{refusal, Failed + QLatin1Char('\n') + PasswordText::MayHoldNew.text()}));

@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "link/LinkSession.h"
+#include "link/LinkTexts.h"
 #include "link/WholeRadioTexts.h"
 #include "link/WindowNames.h"
 #include "link/WriteWindow.h"
@@ -124,7 +125,7 @@ void TstClosing::noWayOutCutsTheWholeWriteShort()
     const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
     if (how == QLatin1String("close box")) {
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, WholeRadioText::CancelBusy.text());
+        QCOMPARE(boxes[0].text, LinkText::CloseBusy.text());
     }
     // The write goes on to its end: the radio holds every row.
     QVERIFY(runUntil([w] { return !w->session()->exchangeRunning(); }));
