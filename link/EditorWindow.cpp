@@ -82,19 +82,14 @@ EditorWindow::EditorWindow(QWidget *parent, const QString &passwordDesign) : Exc
 
     Command_read = addButton("Command_read");
     Command_Write = addButton("Command_Write");
-    LinkControls &links = linkControls();
-    const auto password = links.createPasswordAndProgress(this, passwordDesign);
-    Label_PassWord = password.label;
-    Text_PassWord = password.box;
-    ProgressBar1 = links.ProgressBar1;
-    Label_tr_count = links.Label_tr_count;
+    createPasswordAndProgress(passwordDesign);
     Text_PassWord->setPasswordChar(QLatin1Char('*'));
     // However narrow the window, the box shows its whole password.
     Text_PassWord->ensurePolished();
     Text_PassWord->setMinimumWidth(wholePasswordWidth(Text_PassWord));
 
-    links.Command_read = Command_read;
-    links.Command_Write = Command_Write;
+    linkControls().Command_read = Command_read;
+    linkControls().Command_Write = Command_Write;
 }
 
 EditorWindow::~EditorWindow()

@@ -82,10 +82,6 @@ public:
     [[nodiscard]] static bool commitAllOpenEdits();
     static void discardAllOpenEdits();
 
-    QProgressBar *ProgressBar1 = nullptr;
-    QLabel *Label_tr_count = nullptr;
-    QLabel *Label_PassWord = nullptr;
-    TextBox *Text_PassWord = nullptr;
     QPushButton *Command_read = nullptr;
     QPushButton *Command_Write = nullptr;
 

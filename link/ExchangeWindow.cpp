@@ -23,6 +23,15 @@ void ExchangeWindow::bindSession(LinkSession *session)
     session->setParent(this);
 }
 
+void ExchangeWindow::createPasswordAndProgress(const QString &passwordDesign)
+{
+    const auto password = m_controls.createPasswordAndProgress(this, passwordDesign);
+    Label_PassWord = password.label;
+    Text_PassWord = password.box;
+    ProgressBar1 = m_controls.ProgressBar1;
+    Label_tr_count = m_controls.Label_tr_count;
+}
+
 VbTimer *ExchangeWindow::addTimer4(int intervalMs, bool enabled)
 {
     Q_ASSERT(!Timer4);

@@ -23,6 +23,9 @@
 #include "platform/Windows.h"
 
 class LinkSession;
+class QLabel;
+class QProgressBar;
+class TextBox;
 class VbTimer;
 
 class ExchangeWindow : public Form
@@ -54,6 +57,13 @@ public:
     // The window's polled timer; null in a window without one.
     VbTimer *Timer4 = nullptr;
 
+    // The password label and box, the progress bar and the status line of a
+    // window that has them (createPasswordAndProgress); null otherwise.
+    QLabel *Label_PassWord = nullptr;
+    TextBox *Text_PassWord = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    QLabel *Label_tr_count = nullptr;
+
 protected:
     // Creates the window's serial port and Timer1 to Timer3.
     explicit ExchangeWindow(QWidget *parent = nullptr);
@@ -63,6 +73,10 @@ protected:
     void bindSession(LinkSession *session);
     const LinkControls &linkControls() const { return m_controls; }
     LinkControls &linkControls() { return m_controls; }
+
+    // Creates the password label and box (the box holding passwordDesign),
+    // the progress bar and the status line, as LinkControls says.
+    void createPasswordAndProgress(const QString &passwordDesign);
 
     // Creates Timer4 (its interval, running or not) and binds its tick to
     // Timer4_Timer.

@@ -31,11 +31,7 @@ TransferWindow::TransferWindow(const char *startName, const QString &passwordDes
     Command_Help = new QPushButton(this);
     Command_Help->setObjectName(QStringLiteral("Command_Help"));
 
-    const auto passwordBox = linkControls().createPasswordAndProgress(this, passwordDesign);
-    Label_PassWord = passwordBox.label;
-    Text_PassWord = passwordBox.box;
-    ProgressBar1 = linkControls().ProgressBar1;
-    Label_tr_count = linkControls().Label_tr_count;
+    createPasswordAndProgress(passwordDesign);
 
     addTimer4(200, true);
 

@@ -50,8 +50,4 @@ protected:
     QPushButton *m_start = nullptr;
     QPushButton *Command_Cancel = nullptr;
     QPushButton *Command_Help = nullptr;
-    QLabel *Label_PassWord = nullptr;
-    TextBox *Text_PassWord = nullptr;
-    QLabel *Label_tr_count = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
 };
