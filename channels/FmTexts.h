@@ -1,6 +1,7 @@
 #pragma once
 // The FM broadcast channel editor's own texts in both languages: window and
 // button captions, grid headings and its warnings and refusals.
+#include "channels/ChannelTexts.h"
 #include "platform/Language.h"
 
 namespace FmTexts {
@@ -14,7 +15,8 @@ inline constexpr BiText GridFormat{
     "^FM 频 道 号|^  接  收  频  率 (MHZ)  |^     电    台    名    称    "};
 
 // Cell warnings.
-inline constexpr BiText OutOfRange{"Over the range of receive frequency .", "接收频率超出范围 ！"};
+// The channel editor's receive frequency warning.
+inline constexpr BiText OutOfRange = ChannelTexts::RxOutOfRange;
 inline constexpr BiText OutOfRangeTitle = PromptTitle;
 // A station name keeps six characters.
 inline constexpr BiText NameTooLong{"The letter of channel name max 6 bit . ",

@@ -40,6 +40,12 @@ inline constexpr BiText PortError{
     "通讯端口打开错误，请正确设置通讯端口 ！"};
 }
 
+// The title of the 2-tone and 5-tone editors' tone and code warnings: its
+// English ends in a double quote.
+namespace WarningText {
+inline constexpr BiText QuotedTitle{"Operate Prompt\"", "操作提示"};
+}
+
 // The captions of the buttons and the password label that the editors share
 // (the channel editor's own spacing, the FM editor's Default and the
 // alignment editor's Chinese-only captions stay theirs).

@@ -1,6 +1,7 @@
 #pragma once
 // The 5-tone editor's own texts in both languages: window, tab, frame, label
 // and button captions, grid headings, warnings and the signal file's boxes.
+#include "link/LinkTexts.h"
 #include "memory/DecodeFunctionNames.h"
 #include "platform/Language.h"
 
@@ -49,7 +50,7 @@ inline constexpr BiText DecodeFormat{
 using DecodeFunctionNames::CallFunctions;
 
 // The encode and decode lists' warnings carry this title.
-inline constexpr BiText CodeTitle{"Operate Prompt\"", "操作提示"};
+inline constexpr BiText CodeTitle = WarningText::QuotedTitle;
 inline constexpr BiText EncodeDigits{"Encode Digit is 5 Bits.", "编码位数为 5 位 ！"};
 inline constexpr BiText DecodeDigits{"Decode Digit is 5 Bits.", "解码位数为 5 位 ！"};
 inline constexpr BiText GroupDigits{"Group Digits only by 0 to 9 and A to F.",

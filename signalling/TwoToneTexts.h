@@ -1,6 +1,7 @@
 #pragma once
 // The 2-tone editor's texts in both languages besides its caption table:
 // grid headings, tab captions, the decode responses and its warnings.
+#include "link/LinkTexts.h"
 #include "memory/DecodeFunctionNames.h"
 #include "platform/Language.h"
 
@@ -25,7 +26,7 @@ using DecodeFunctionNames::Responses;
 // A typed tone outside 300-3000 Hz; its English title ends in a double quote.
 inline constexpr BiText RangeWarning{"Frequency range 300Hz to 3000Hz",
                                      "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！"};
-inline constexpr BiText RangeWarningTitle{"Operate Prompt\"", "操作提示"};
+inline constexpr BiText RangeWarningTitle = WarningText::QuotedTitle;
 
 // Default, Open, Save and Close while the exchange runs: LinkText::Busy.
 } // namespace TwoToneTexts
