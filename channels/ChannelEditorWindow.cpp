@@ -36,15 +36,13 @@ ChannelEditorWindow::ChannelEditorWindow(QWidget *parent) : EditorWindow(parent)
     Command_save = addButton("Command_save");
     Command_open = addButton("Command_open");
     Command_close = addButton("Command_close");
-    setCaptions({{"", ChannelTexts::Caption},
-                 {"Command_read", ButtonText::Read},
-                 {"Command_Write", ChannelTexts::Write},
-                 {"Command_Clear", ChannelTexts::Clear},
-                 {"Command_def", ChannelTexts::Default},
-                 {"Command_save", ChannelTexts::Save},
-                 {"Command_open", ChannelTexts::Open},
-                 {"Command_close", ChannelTexts::Close},
-                 {"Label_PassWord", ButtonText::PassWord}});
+    setEditorCaptions({{"", ChannelTexts::Caption},
+                       {"Command_Write", ChannelTexts::Write},
+                       {"Command_Clear", ChannelTexts::Clear},
+                       {"Command_def", ChannelTexts::Default},
+                       {"Command_save", ChannelTexts::Save},
+                       {"Command_open", ChannelTexts::Open},
+                       {"Command_close", ChannelTexts::Close}});
 
     bindLink(new ChannelLinkSession(linkControls(), MSF_Chann, this));
     watchRows(MemoryMap::ChannelFirstRow, ChannelCount);

@@ -40,15 +40,9 @@ FmEditorWindow::FmEditorWindow(QWidget *parent) : EditorWindow(parent)
     Command_save = addButton("Command_save");
     Command_open = addButton("Command_open");
     Command_close = addButton("Command_close");
-    setCaptions({{"", FmTexts::Caption},
-                 {"Command_read", ButtonText::Read},
-                 {"Command_Write", ButtonText::Write},
-                 {"Command_Clear", FmTexts::Clear},
-                 {"Command_def", FmTexts::Default},
-                 {"Command_save", ButtonText::Save},
-                 {"Command_open", ButtonText::Open},
-                 {"Command_close", ButtonText::Close},
-                 {"Label_PassWord", ButtonText::PassWord}});
+    setEditorCaptions({{"", FmTexts::Caption},
+                       {"Command_Clear", FmTexts::Clear},
+                       {"Command_def", FmTexts::Default}});
     // The tab order follows the layout: the grid, then the buttons left to
     // right, then the password box.
     setTabOrder(MSF_Chann, Command_read);

@@ -316,3 +316,19 @@ void EditorWindow::discardAllOpenEdits()
     for (EditorWindow *w : QList<EditorWindow *>(editors()))
         w->discardOpenEdit();
 }
+
+void EditorWindow::setEditorCaptions(std::initializer_list<Caption> own)
+{
+    static const Caption shared[] = {
+        {"Command_read", ButtonText::Read},   {"Command_Write", ButtonText::Write},
+        {"Command_def", ButtonText::Default}, {"Command_save", ButtonText::Save},
+        {"Command_open", ButtonText::Open},   {"Command_close", ButtonText::Close},
+        {"Label_PassWord", ButtonText::PassWord},
+    };
+    QList<Caption> captions;
+    for (const Caption &c : shared)
+        if (findChild<QWidget *>(QLatin1String(c.name)))
+            captions.append(c);
+    captions.append(QList<Caption>(own));  // later captions win
+    setCaptions(captions);
+}

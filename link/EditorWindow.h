@@ -86,6 +86,11 @@ public:
     QPushButton *Command_Write = nullptr;
 
 protected:
+    // The window's captions (setCaptions): the editors' buttons and password
+    // label that the window has (Command_read, Command_Write, Command_def,
+    // Command_save, Command_open, Command_close, Label_PassWord) with the
+    // captions they share, then `own`, which may give any of them its own.
+    void setEditorCaptions(std::initializer_list<Caption> own);
     // Creates the link controls (the port and timers come from
     // ExchangeWindow); passwordDesign is the password box's design text.
     explicit EditorWindow(QWidget *parent = nullptr,

@@ -39,14 +39,7 @@ OptionEditorWindow::OptionEditorWindow(QWidget *parent) : EditorWindow(parent)
     Label_PassWord->hide();
     Text_PassWord->hide();
 
-    setCaptions({{"", OptionTexts::Caption},
-                 {"Command_read", ButtonText::Read},
-                 {"Command_Write", ButtonText::Write},
-                 {"Command_def", ButtonText::Default},
-                 {"Command_save", ButtonText::Save},
-                 {"Command_open", ButtonText::Open},
-                 {"Command_close", ButtonText::Close},
-                 {"Label_PassWord", ButtonText::PassWord}});
+    setEditorCaptions({{"", OptionTexts::Caption}});
 
     bindLink(LinkProfile::options());
     session()->settings().show = [this] { ShowOptions(); };

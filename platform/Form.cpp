@@ -150,7 +150,12 @@ int Form::contentHeight(int width) const
 
 void Form::setCaptions(std::initializer_list<Caption> captions)
 {
-    m_captions = QList<Caption>(captions);
+    setCaptions(QList<Caption>(captions));
+}
+
+void Form::setCaptions(const QList<Caption> &captions)
+{
+    m_captions = captions;
     applyCaptions();
 }
 

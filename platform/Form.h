@@ -61,6 +61,7 @@ protected:
     // now and again by applyCaptions (a window's load routine). A control
     // that is not found stops the program: a test catches it.
     void setCaptions(std::initializer_list<Caption> captions);
+    void setCaptions(const QList<Caption> &captions);
     void applyCaptions();
 
     // Where the window stands: its size and position in the main window's

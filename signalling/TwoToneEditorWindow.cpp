@@ -38,27 +38,18 @@ TwoToneEditorWindow::TwoToneEditorWindow(QWidget *parent) : EditorWindow(parent)
     Label_PassWord->hide();
     Text_PassWord->hide();
 
-    setCaptions({
-        {"", {"2 TONE", "2 TONE 编解码参数编辑"}},
-        {"Frame_Encode", {"2 TONE Encode", "2 TONE 编码"}},
-        {"Label_1st", {"1st Tone Duration(MS)", "发送第 1 个频率时间长度（MS）"}},
-        {"Label_2nd", {"2nd Tone Duration(MS)", "发送第 2 个频率时间长度（MS）"}},
-        {"Label_gap", {"Gap of Tone (MS)", "前后两个频率的间隔时长 （MS）"}},
-        {"Frame_Decode", {"2 TONE Decode", "2 TONE 解码"}},
-        {"Label_A_tone", {"A Tone( HZ )", "A 音（HZ）"}},
-        {"Label_B_Tone", {"B Tone( HZ )", "B 音（HZ）"}},
-        {"Label_C_Tone", {"C Tone( HZ )", "C 音（HZ）"}},
-        {"Label_D_Tone", {"D Tone( HZ )", "D 音（HZ）"}},
-        {"Label_Reset", {"Reset_Time (MS)", "复位时间（MS）"}},
-        {"Frame_Dec_xx", {" 1 Decode 2 Tone Frequency", " 1 解码信息两音频率"}},
-        {"Command_read", ButtonText::Read},
-        {"Command_Write", ButtonText::Write},
-        {"Command_def", ButtonText::Default},
-        {"Command_save", ButtonText::Save},
-        {"Command_open", ButtonText::Open},
-        {"Command_close", ButtonText::Close},
-        {"Label_PassWord", ButtonText::PassWord},
-    });
+    setEditorCaptions({{"", {"2 TONE", "2 TONE 编解码参数编辑"}},
+                       {"Frame_Encode", {"2 TONE Encode", "2 TONE 编码"}},
+                       {"Label_1st", {"1st Tone Duration(MS)", "发送第 1 个频率时间长度（MS）"}},
+                       {"Label_2nd", {"2nd Tone Duration(MS)", "发送第 2 个频率时间长度（MS）"}},
+                       {"Label_gap", {"Gap of Tone (MS)", "前后两个频率的间隔时长 （MS）"}},
+                       {"Frame_Decode", {"2 TONE Decode", "2 TONE 解码"}},
+                       {"Label_A_tone", {"A Tone( HZ )", "A 音（HZ）"}},
+                       {"Label_B_Tone", {"B Tone( HZ )", "B 音（HZ）"}},
+                       {"Label_C_Tone", {"C Tone( HZ )", "C 音（HZ）"}},
+                       {"Label_D_Tone", {"D Tone( HZ )", "D 音（HZ）"}},
+                       {"Label_Reset", {"Reset_Time (MS)", "复位时间（MS）"}},
+                       {"Frame_Dec_xx", {" 1 Decode 2 Tone Frequency", " 1 解码信息两音频率"}}});
 
     bindLink(LinkProfile::twoTone());
     session()->settings().show = [this] { ShowTwoTone(); };
