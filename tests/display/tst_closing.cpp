@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
@@ -21,15 +22,14 @@
 #include "support/BoxTexts.h"
 #include "support/FrameCloseBox.h"
 #include "support/RealDisplay.h"
+#include "support/StalledWrite.h"
 
 namespace {
 // The write frames the radio heard so far.
 int writeFramesHeard(const SimRadio *radio)
 {
-    int n = 0;
-    for (const QByteArray &f : radio->frameBytes())
-        n += f.startsWith('X') || f.startsWith("\x06X");
-    return n;
+    const QList<QByteArray> frames = radio->frameBytes();
+    return int(std::count_if(frames.begin(), frames.end(), isWriteFrame));
 }
 }
 
@@ -63,11 +63,6 @@ private:
             }
         return false;
     }
-    QWidget *toolbarButton(const QString &key)
-    {
-        return program.toolbarButton(key);
-    }
-
     RealDisplay program;
 };
 
@@ -114,7 +109,7 @@ void TstClosing::noWayOutCutsTheWholeWriteShort()
     } else if (how == QLatin1String("language")) {
         QVERIFY(chooseMenu(QStringLiteral("Language_Setup"), QStringLiteral("Language_chn")));
     } else {
-        QWidget *button = toolbarButton(QStringLiteral("write"));
+        QWidget *button = program.toolbarButton(QStringLiteral("write"));
         QVERIFY(button);
         program.input->click(button);
     }
