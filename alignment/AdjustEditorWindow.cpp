@@ -49,19 +49,27 @@ AdjustEditorWindow::AdjustEditorWindow(QWidget *parent) : EditorWindow(parent)
                  {"Command_close", zhOnly(AdjustCloseCaption)}});
 
     bindLink(LinkProfile::alignment());
-    LinkSettings &s = session()->settings();
-    s.writePreamble = [] { return AdjustPreambleFrame(); };
-    s.writeRow = [](int index) { return AdjustRowData(AdjustImage, index); };
-    // The base's unpack wraps this one; it ends with the redraw.
-    s.unpack = [this] {
-        UnpackAdjustReplies(ReadReplyBuffer, AdjustImage);
-        ShowAdjustTab();
-    };
 
     connectHandlers();
 }
 
 AdjustEditorWindow::~AdjustEditorWindow() = default;
+
+// The exchange reads and writes AdjustImage, not the memory image: a
+// preamble frame ahead of the rows, the rows from AdjustImage, the replies
+// into it.
+QByteArray AdjustEditorWindow::writePreamble() { return AdjustPreambleFrame(); }
+
+RowBytes AdjustEditorWindow::writeRow(const LinkSession &, int index)
+{
+    return AdjustRowData(AdjustImage, index);
+}
+
+void AdjustEditorWindow::unpackReplies(LinkSession &)
+{
+    UnpackAdjustReplies(ReadReplyBuffer, AdjustImage);
+    showRead();
+}
 
 void AdjustEditorWindow::connectHandlers()
 {

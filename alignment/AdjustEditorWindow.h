@@ -85,6 +85,9 @@ public:
 protected:
     void loadForm() override;
     void showImage() override { ShowAdjustTab(); }
+    QByteArray writePreamble() override;
+    RowBytes writeRow(const LinkSession &session, int index) override;
+    void unpackReplies(LinkSession &session) override;
     void redisplay() override {}
     BiText unloadBusyText() const override;
     void resizeEvent(QResizeEvent *event) override;

@@ -44,7 +44,8 @@ ChannelEditorWindow::ChannelEditorWindow(QWidget *parent) : EditorWindow(parent)
                        {"Command_open", ChannelTexts::Open},
                        {"Command_close", ChannelTexts::Close}});
 
-    bindLink(new ChannelLinkSession(linkControls(), MSF_Chann, this));
+    m_link = new ChannelLinkSession(linkControls(), MSF_Chann, this);
+    bindLink(m_link);
     watchRows(MemoryMap::ChannelFirstRow, ChannelCount);
     watchRows(MemoryMap::ChannelNameFirstRow, ChannelCount);
     m_rules = std::make_unique<ChannelCellRules>(MSF_Chann);
@@ -57,6 +58,13 @@ ChannelEditorWindow::ChannelEditorWindow(QWidget *parent) : EditorWindow(parent)
     connect(Command_open, &QPushButton::clicked, this, &ChannelEditorWindow::Command_open_Click);
     connect(Command_close, &QPushButton::clicked, this, &ChannelEditorWindow::Command_close_Click);
     layOut();
+}
+
+void ChannelEditorWindow::unpackReplies(LinkSession &)
+{
+    // Both regions, the grid redrawn, then the names as the exchange decodes them.
+    m_link->UnpackChannelBlocks();
+    m_link->UnpackReadNames();
 }
 
 ChannelEditorWindow::~ChannelEditorWindow() = default;

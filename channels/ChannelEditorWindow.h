@@ -8,6 +8,7 @@
 #include "link/EditorWindow.h"
 
 class ChannelCellRules;
+class ChannelLinkSession;
 class FlexGrid;
 class GridCellEditor;
 class PickList;
@@ -50,10 +51,12 @@ protected:
     void redisplay() override;
     bool editing() const override;
     BiText unloadBusyText() const override;
+    void unpackReplies(LinkSession &session) override;
 
 private:
     void layOut();
 
+    ChannelLinkSession *m_link = nullptr;
     std::unique_ptr<ChannelCellRules> m_rules;
     GridCellEditor *m_editor = nullptr;
 };

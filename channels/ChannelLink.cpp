@@ -47,16 +47,6 @@ QString DecodeRawNameBytes(const quint8 *bytes)
 ChannelLinkSession::ChannelLinkSession(const LinkControls &controls, FlexGrid *grid, QObject *parent)
     : LinkSession(controls, LinkProfile::channels(), parent), m_grid(grid)
 {
-    LinkSettings &s = settings();
-    s.beforeStart = [this](bool) {
-        LinkProfile::setChannelCounts(settings());
-        return true;
-    };
-    s.started = [] { RegionToggle = 0; };
-    s.unpack = [this] {
-        UnpackChannelBlocks();
-        UnpackReadNames();
-    };
 }
 
 void ChannelLinkSession::requestBlock(int address)

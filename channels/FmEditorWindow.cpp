@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "channels/FmGridRules.h"
-#include "channels/FmLink.h"
+#include "link/LinkProfiles.h"
 #include "channels/FmRecord.h"
 #include "channels/FmRows.h"
 #include "channels/FmTexts.h"
@@ -51,7 +51,7 @@ FmEditorWindow::FmEditorWindow(QWidget *parent) : EditorWindow(parent)
     for (int k = 0; k + 1 < int(std::size(order)); ++k)
         setTabOrder(order[k], order[k + 1]);
 
-    bindLink(FmLinkSettings([this] { ShowFmChannels(); }));
+    bindLink(LinkProfile::fm());
     watchRows(FmRecordRow(0, FmPage), FmChannelCount);
     m_rules = std::make_unique<FmGridRules>(MSF_Chann);
     m_editor = new GridCellEditor(MSF_Chann, Text_Edit, nullptr, m_rules.get(), this);

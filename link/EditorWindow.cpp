@@ -105,29 +105,22 @@ void EditorWindow::bindLink(const LinkSettings &settings)
 void EditorWindow::bindLink(LinkSession *session)
 {
     bindSession(session);
-    LinkSettings &s = session->settings();
-    // What the grid shows is what is sent: an open edit is committed before
-    // a write. A finished read replaces the image: an open edit is dropped
-    // before the new data are unpacked.
-    s.beforeStart = [this, prior = s.beforeStart](bool write) {
-        if (write && !commitOwnOpenEdit())
-            return false;
-        if (!write && !mayReadOverOwnRows())
-            return false;
-        return prior ? prior(write) : true;
-    };
-    s.unpack = [this, prior = s.unpack] {
-        // The window's own read covers only its stretch: it leaves the
-        // image's unsaved-change mark as it was.
-        const NotAUserChange fromTheRadio;
-        discardOpenEdit();
-        if (prior)
-            prior();
-        else
-            this->session()->unpackIntoImage();  // UnpackReadBlocks would call this hook again
-    };
     connect(session, &LinkSession::readCompleted, this, &EditorWindow::rememberShown);
 }
+
+bool EditorWindow::mayStartExchange(bool write)
+{
+    return write ? commitOwnOpenEdit() : mayReadOverOwnRows();
+}
+
+void EditorWindow::unpackRead(LinkSession &session)
+{
+    const NotAUserChange fromTheRadio;
+    discardOpenEdit();
+    unpackReplies(session);
+}
+
+void EditorWindow::unpackReplies(LinkSession &session) { session.unpackIntoImage(); }
 
 QPushButton *EditorWindow::addButton(const char *name)
 {

@@ -96,11 +96,24 @@ protected:
     explicit EditorWindow(QWidget *parent = nullptr,
                           const QString &passwordDesign = QStringLiteral("468027"));
 
-    // The window's exchange, bound to its controls; the window owns it.
-    // Call once, from the constructor. The second form runs the engine as
-    // it is.
+    // The window's exchange, bound to its controls; the window owns it and
+    // is its client. Call once, from the constructor. The second form runs
+    // the engine as it is.
     void bindLink(LinkSession *session);
     void bindLink(const LinkSettings &settings);
+
+    // The editor's part of every exchange: what the window shows is what is
+    // sent (an open edit is committed before a write), and a read asks
+    // before it replaces rows holding an unsaved change. A window that adds
+    // a condition calls this first.
+    bool mayStartExchange(bool write) override;
+    // A finished read replaces the window's stretch: an open edit is
+    // dropped, then the replies are unpacked (unpackReplies) outside the
+    // image's unsaved-change mark (the window's own read covers only its
+    // stretch).
+    void unpackRead(LinkSession &session) final;
+    // After the engine's unpacking: the window's show routine.
+    void showRead() override { showImage(); }
 
     // A push button child named `name` (its caption comes from the table).
     QPushButton *addButton(const char *name);
@@ -140,6 +153,10 @@ protected:
     // the activation redraw compares them, and the window's own Read asks
     // first while they hold an unsaved change (or the window an open edit).
     void watchRows(int firstRow, int count);
+
+    // The replies of the window's finished read into the image, and shown:
+    // by default the engine's own unpacking, which ends with showRead.
+    virtual void unpackReplies(LinkSession &session);
 
     // The window's part of the load routine, before the image is shown.
     virtual void loadForm() {}

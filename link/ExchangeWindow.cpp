@@ -12,7 +12,7 @@ ExchangeWindow::ExchangeWindow(QWidget *parent) : Form(parent)
 
 ExchangeWindow::~ExchangeWindow()
 {
-    delete m_session;  // ends its exchange while the controls still exist
+    delete m_session;  // ends its exchange while the controls and the client still exist
     m_session = nullptr;
 }
 
@@ -21,6 +21,7 @@ void ExchangeWindow::bindSession(LinkSession *session)
     Q_ASSERT(!m_session);
     m_session = session;
     session->setParent(this);
+    session->setClient(this);
 }
 
 void ExchangeWindow::createPasswordAndProgress(const QString &passwordDesign)

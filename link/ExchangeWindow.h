@@ -16,8 +16,11 @@
 // - Timer4, the window's polled timer where it has one (addTimer4): the
 //   close poll of the read, write and password windows, the file-request
 //   poll of the alignment and 5-tone editors. Its tick runs Timer4_Timer.
+// The window is its exchange's LinkClient: it overrides the points where
+// its exchange departs from the engine's own.
 #include <initializer_list>
 
+#include "link/LinkClient.h"
 #include "link/LinkControls.h"
 #include "platform/Language.h"
 #include "platform/Windows.h"
@@ -28,7 +31,7 @@ class QProgressBar;
 class TextBox;
 class VbTimer;
 
-class ExchangeWindow : public Form
+class ExchangeWindow : public Form, public LinkClient
 {
     Q_OBJECT
 public:
@@ -68,8 +71,8 @@ protected:
     // Creates the window's serial port and Timer1 to Timer3.
     explicit ExchangeWindow(QWidget *parent = nullptr);
 
-    // The window's exchange, bound to its controls; the window owns it.
-    // Call once, from the constructor.
+    // The window's exchange, bound to its controls; the window owns it and
+    // is its client. Call once, from the constructor.
     void bindSession(LinkSession *session);
     const LinkControls &linkControls() const { return m_controls; }
     LinkControls &linkControls() { return m_controls; }

@@ -80,6 +80,8 @@ LinkSettings wholeRead()
 {
     namespace T = WholeRadioText;
     LinkSettings s;
+    // Once started, it resets the channel editor's region alternation.
+    s.regionReset = RegionReset::OnEvery;
     s.readBlocks = WholeReadBlocks;
     s.writeRows = ChannelCount;
     s.ackPasswordBlock = false;
@@ -103,6 +105,8 @@ LinkSettings wholeWrite()
 {
     namespace T = WholeRadioText;
     LinkSettings s;
+    // Once started, it resets the channel editor's region alternation.
+    s.regionReset = RegionReset::OnEvery;
     s.writeRows = WholeWriteRows;
     s.readRetries = 0;
     s.writeRetries = 0;  // the failure report never restarts the exchange
@@ -125,6 +129,8 @@ LinkSettings channels()
 {
     LinkSettings s;
     setChannelCounts(s);
+    s.countsFollowChannels = true;  // the channel count is the model's
+    s.regionReset = RegionReset::OnEvery;
     s.writeRetries = 1;
     s.retryDelayMs = 1500;
     s.identPanels = IdentPanels::ThreeBands;
@@ -226,6 +232,8 @@ LinkSettings fm()
     LinkSettings s = editorAreaLink(MemoryMap::RowAddress(MemoryMap::FmAreaRow));
     s.readBlocks = 4;
     s.writeRows = 16;
+    s.typedPasswordChecked = true;  // the one exchange that compares the typed password
+    s.regionReset = RegionReset::OnRead;
 
     LinkTexts &t = s.texts;
     portErrorBox(t);

@@ -1,8 +1,8 @@
 #pragma once
 // Every window's exchange with the radio as plain data, in one table: where
 // it reads and writes, its retries, delays, handshake and texts. A window
-// takes its row and adds its own routines (unpacking, show, password check,
-// preamble); only variants of the link itself subclass LinkSession.
+// takes its row; its own routines (unpacking, show, preamble) are its
+// LinkClient's, and only variants of the link itself subclass LinkSession.
 #include "link/LinkSettings.h"
 
 namespace LinkProfile {
@@ -26,7 +26,8 @@ int ChannelReadBlocks(int channels);
 namespace LinkProfile {
 // The channel exchange's counts for the radio's ChannelCount channels:
 // ChannelReadBlocks blocks read per region, one row written per channel.
-// The profile sets them, and the channel editor again at every start (the
-// channel count is the model's). Its unpacking reads them from there.
+// The profile sets them, and the engine again at every start of a profile
+// whose counts follow the channels (the channel count is the model's). Its
+// unpacking reads them from there.
 void setChannelCounts(LinkSettings &s);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "link/LinkProfiles.h"
 #include "link/LinkState.h"
 #include "link/ReplyRows.h"
 #include "memory/MemoryImage.h"
@@ -80,12 +81,15 @@ void LinkSession::startByButton(bool write)
     // Asked before the window's own questions: a start that cannot run asks nothing.
     if (refusePortHeldElsewhere())
         return;
-    if (m_settings.beforeStart && !m_settings.beforeStart(write))
+    if (!m_client->mayStartExchange(write))
         return;
+    if (m_settings.countsFollowChannels)
+        LinkProfile::setChannelCounts(m_settings);
     RetriesLeft = write ? m_settings.writeRetries : m_settings.readRetries;
     if (startExchange(write)) {
-        if (m_settings.started)
-            m_settings.started();
+        if (m_settings.regionReset == RegionReset::OnEvery
+            || (m_settings.regionReset == RegionReset::OnRead && !write))
+            RegionToggle = 0;
         m_report.connecting();
     }
 }
@@ -395,11 +399,7 @@ void LinkSession::reportPortLost()
 
 void LinkSession::UnpackReadBlocks()
 {
-    if (m_settings.unpack) {
-        m_settings.unpack();
-        return;
-    }
-    unpackIntoImage();
+    m_client->unpackRead(*this);
 }
 
 void LinkSession::unpackIntoImage()
@@ -407,15 +407,12 @@ void LinkSession::unpackIntoImage()
     const int first = m_settings.readBase / 16;
     UnpackReplyRows(ReadReplyBuffer, m_settings.firstReadBlock, ReadBlockCount, ReplyDataAt::AfterMark,
                     [first](int row, const RowBytes &data) { StoreRowBytes(MemoryImage, first + row, data); });
-    if (m_settings.show)
-        m_settings.show();
+    m_client->showRead();
 }
 
 RowBytes LinkSession::writeRowData(int index) const
 {
-    if (m_settings.writeRow)
-        return m_settings.writeRow(index);
-    return RowToBytes(MemoryImage, m_settings.writeBase / 16 + index);
+    return m_client->writeRow(*this, index);
 }
 
 // ---------------------------------------------------------------- display

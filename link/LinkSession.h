@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "link/Frames.h"
+#include "link/LinkClient.h"
 #include "link/LinkControls.h"
 #include "link/LinkLine.h"
 #include "link/LinkReport.h"
@@ -32,6 +33,10 @@ public:
     ~LinkSession() override;
 
     LinkSettings &settings() { return m_settings; }
+    const LinkSettings &settings() const { return m_settings; }
+    // The window the exchange runs for: the routines it calls (LinkClient).
+    // Until one is set, and once it is cleared, the engine's own.
+    void setClient(LinkClient *client) { m_client = client ? client : &LinkClient::engineDefaults(); }
     const LinkControls &controls() const { return m_controls; }
 
     // The buttons and the password box.
@@ -53,9 +58,9 @@ public:
     bool StartRead();
     bool StartWrite();
     void UnpackReadBlocks();
-    // The engine's own unpacking, whatever the settings' unpack says: the
-    // reply rows into MemoryImage from row readBase / 16, then the show
-    // routine. A window's unpack that adds to the engine's calls this.
+    // The engine's own unpacking: the reply rows into MemoryImage from row
+    // readBase / 16, then the client's showRead. A window's unpackRead that
+    // adds to the engine's calls this.
     void unpackIntoImage();
 
     // The handlers of the timers and of the port's receive event.
@@ -189,13 +194,14 @@ protected:
     // write progress label with n + writeLabelOffset.
     void showWriteProgress(int n);
     int sessionBase() const;
-    // Row `index` of the stretch as a write frame carries it (the settings'
-    // writeRow, or MemoryImage row writeBase / 16 + index).
+    // Row `index` of the stretch as a write frame carries it (the client's
+    // writeRow).
     std::array<quint8, 16> writeRowData(int index) const;
 
     LinkControls m_controls;
     LinkSettings m_settings;
     LinkReport m_report{m_controls, m_settings};
+    LinkClient *m_client = &LinkClient::engineDefaults();
 
 private:
     // The send timer's tick puts (part of) the frame out; the reply time-out

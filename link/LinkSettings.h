@@ -1,11 +1,8 @@
 #pragma once
-// The settings in which one window's exchange differs from another's: where
-// it reads and writes, its retries and delays, the shape of its handshake and
-// first frames, how it reports progress, completion and failure, and the
-// window's own texts and routines (unpacking, redisplay, password check).
-#include <QByteArray>
-#include <array>
-#include <functional>
+// The settings in which one window's exchange differs from another's, as
+// data: where it reads and writes, its retries and delays, the shape of its
+// handshake and first frames, how it reports progress, completion and
+// failure, and its texts. The window's routines are its LinkClient's.
 
 #include "link/LinkTexts.h"
 #include "platform/Language.h"
@@ -61,12 +58,22 @@ enum class IdentPanels {
     None            // nothing written, BandLimits untouched
 };
 
+// Which starts reset RegionToggle.
+enum class RegionReset {
+    Never,
+    OnRead,   // a read's start (the FM editor)
+    OnEvery   // every start (the channel editor, the whole-radio read and write)
+};
+
 struct LinkSettings {
     // The stretch of radio memory.
     int readBase = 0;    // address of the first 64-byte block (low byte 0)
     int writeBase = 0;   // address of the first 16-byte row (low byte 0)
     int readBlocks = 0;  // 64-byte blocks a read fetches
     int writeRows = 0;   // 16-byte rows a write sends
+    // The channel exchange's counts follow the radio's ChannelCount, set at
+    // every start (LinkProfile::setChannelCounts).
+    bool countsFollowChannels = false;
 
     // Attempts and delays.
     int readRetries = 3;      // attempts after the first, set by the Read button
@@ -101,28 +108,17 @@ struct LinkSettings {
     bool readDoneLabelFirst = true;     // the read label before the read box (else after)
     int writeLabelOffset = -1;          // write label number = BlockNumber + offset
 
-    // The window's routines. Empty ones take the engine's own behaviour.
-    // Runs in the Read/Write click after the busy test, before the start;
-    // write: the Write button. False keeps the exchange from starting (an
-    // open edit the user must finish first).
-    std::function<bool(bool write)> beforeStart;
-    // Runs in the Read/Write click when the port opened, before the bar shows.
-    std::function<void()> started;
-    // The first write frame instead of row 0 (then BlockNumber starts at 0).
-    std::function<QByteArray()> writePreamble;
-    // Row `index` of the stretch (from 0); default MemoryImage row writeBase/16 + index.
-    std::function<std::array<quint8, 16>(int index)> writeRow;
-    // Replaces the unpacking of a finished read (default: reply rows
-    // firstReadBlock.. into MemoryImage from row readBase/16).
-    std::function<void()> unpack;
-    // The window's show routine, called after the default unpacking.
-    std::function<void()> show;
     // A window that takes each reply's data from the fixed bytes 5-68 counts
     // a data reply only with its 'X' behind the Ack (at byte 1); any other
     // window takes it with its 'X' at byte 0 or 1.
     bool replyBehindAck = false;
-    // Decides on the password block in PasswordBlockCopy; false refuses.
-    std::function<bool()> passwordCheck;
+    // The exchange compares the typed password (TypedPassword) with the
+    // radio's password block and stops on a mismatch
+    // (PasswordRules::passwordAccepted).
+    bool typedPasswordChecked = false;
+    // When a start resets the channel exchange's region alternation
+    // (RegionToggle), once the port has opened.
+    RegionReset regionReset = RegionReset::Never;
 
     unsigned failureReport = FailBox | FailBarZero;
     LinkTexts texts;

@@ -1,5 +1,7 @@
 #include "link/LinkState.h"
 
+#include <algorithm>
+
 #include "link/Frames.h"
 #include "link/PasswordCodec.h"
 
@@ -17,6 +19,13 @@ CellGrid<ReplyRows, ReplyCols> NameReplyBuffer{};
 void SetTypedPassword(const QString &text)
 {
     PasswordRules::setPasswordCodes(TypedPassword, text, int(TypedPassword.size()));
+}
+
+bool TypedPasswordAccepted(const std::array<quint8, 17> &block, const std::array<qint16, 17> &typed)
+{
+    PasswordRules::Block b;
+    std::copy_n(block.begin(), b.size(), b.begin());
+    return PasswordRules::passwordAccepted(typed, b);
 }
 
 void resetLinkState()

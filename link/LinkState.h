@@ -40,6 +40,9 @@ extern CellGrid<ReplyRows, ReplyCols> NameReplyBuffer;
 // the 17th are ignored; a character without a single-byte code counts as "?"
 // (PasswordRules::setPasswordCodes).
 void SetTypedPassword(const QString &text);
+// The check of an exchange that compares the typed password with the radio's
+// password block (entries 0-15 of a block taken): PasswordRules::passwordAccepted.
+bool TypedPasswordAccepted(const std::array<quint8, 17> &block, const std::array<qint16, 17> &typed);
 
 // Back to program start (the opening command stored). Tests call it.
 void resetLinkState();

@@ -251,7 +251,7 @@ void LinkSession::passwordBlockTaken()
         dropLeadingBytes(x, 71);
         for (int i = 0; i < 16; ++i)
             PasswordBlockCopy[i] = ReceiveBuffer[4 + i];
-        if (m_settings.passwordCheck && !m_settings.passwordCheck()) {
+        if (m_settings.typedPasswordChecked && !TypedPasswordAccepted(PasswordBlockCopy, TypedPassword)) {
             // A byte beyond the block may still be on its way: the user is
             // told the password is wrong only once the line stayed quiet.
             afterQuiet([this] { refusePassword(); });
@@ -266,9 +266,10 @@ void LinkSession::passwordBlockTaken()
 void LinkSession::startDataPhase()
 {
     if (WriteMode == -1) {
-        if (m_settings.writePreamble) {
+        const QByteArray preamble = m_client->writePreamble();
+        if (!preamble.isEmpty()) {
             BlockNumber = 0;
-            queueFrame(m_settings.writePreamble());
+            queueFrame(preamble);
         } else {
             const QByteArray frame = writeFrame(sessionBase(), writeRowData(0), false);
             BlockNumber = 1;

@@ -20,15 +20,20 @@ ReadWindow::ReadWindow(QWidget *parent)
 {
     Command_read = m_start;
     linkControls().Command_read = Command_read;
-    LinkSettings s = LinkProfile::wholeRead();
+    bindSession(LinkProfile::wholeRead());
+}
+
+bool ReadWindow::mayStartExchange(bool)
+{
     // The read replaces the image: a change not saved is asked about first.
-    s.beforeStart = [](bool) { return EditorWindow::mayDiscardChanges(UnsavedText::ReadQuestion); };
-    s.unpack = [] {
-        // The image is replaced: edits still open belong to the old one.
-        EditorWindow::discardAllOpenEdits();
-        UnpackWholeRead();
-    };
-    bindSession(s);
+    return EditorWindow::mayDiscardChanges(UnsavedText::ReadQuestion);
+}
+
+void ReadWindow::unpackRead(LinkSession &)
+{
+    // The image is replaced: edits still open belong to the old one.
+    EditorWindow::discardAllOpenEdits();
+    UnpackWholeRead();
 }
 
 void ReadWindow::Command_read_Click()

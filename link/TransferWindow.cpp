@@ -70,11 +70,7 @@ TransferWindow::TransferWindow(const char *startName, const QString &passwordDes
 
 void TransferWindow::bindSession(const LinkSettings &settings)
 {
-    LinkSettings s = settings;
-    // A whole-radio read or write, once started, resets the channel
-    // editor's region alternation.
-    s.started = [] { RegionToggle = 0; };
-    ExchangeWindow::bindSession(new LinkSession(linkControls(), s, this));
+    ExchangeWindow::bindSession(new LinkSession(linkControls(), settings, this));
     // The whole radio read into the image: the image holds no unsaved
     // change. (A whole write clears it to the rows as sent: WriteWindow.)
     connect(session(), &LinkSession::readCompleted, this, &ImageChanges::clear);

@@ -20,22 +20,22 @@ WriteWindow::WriteWindow(QWidget *parent)
 {
     Command_Write = m_start;
     linkControls().Command_Write = Command_Write;
-    LinkSettings s = LinkProfile::wholeWrite();
-    // The computed tone tables go to the radio, whatever a file or a read
-    // left in their rows.
-    s.beforeStart = [](bool) {
-        if (!EditorWindow::commitAllOpenEdits())
-            return false;
-        BuildFiveToneTables();
-        return true;
-    };
-    s.writeRow = [this](int index) { return sendRow(index); };
-    bindSession(s);
+    bindSession(LinkProfile::wholeWrite());
     connect(session(), &LinkSession::writeCompleted, this,
             [this] { ImageChanges::clearAsSent(0, m_sent); });
 }
 
-std::array<quint8, 16> WriteWindow::sendRow(int index)
+bool WriteWindow::mayStartExchange(bool)
+{
+    if (!EditorWindow::commitAllOpenEdits())
+        return false;
+    // The computed tone tables go to the radio, whatever a file or a read
+    // left in their rows.
+    BuildFiveToneTables();
+    return true;
+}
+
+RowBytes WriteWindow::writeRow(const LinkSession &, int index)
 {
     if (index == 0)
         m_sent.clear();  // a new write

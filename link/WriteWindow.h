@@ -2,7 +2,6 @@
 // Form_Comm_Write, the whole-radio write window: rebuilds the five-tone
 // tables, then one exchange writes MemoryImage rows 0 to 783 (radio
 // 0x0000-0x30FF) as 784 write frames. A child window of the main window.
-#include "link/LinkSettings.h"
 #include "link/TransferWindow.h"
 #include "memory/ImageChanges.h"
 
@@ -19,11 +18,14 @@ public:
 
     QPushButton *Command_Write = nullptr;
 
-private:
+protected:
+    // Open edits committed, then the tone tables built.
+    bool mayStartExchange(bool write) override;
     // Row `index` as it goes out, kept: once the write completes, the rows
     // as sent are what the radio holds (the image's unsaved-change
     // baseline), whatever was edited behind them meanwhile.
-    std::array<quint8, 16> sendRow(int index);
+    RowBytes writeRow(const LinkSession &session, int index) override;
 
+private:
     QList<ImageRow> m_sent;
 };

@@ -42,7 +42,6 @@ OptionEditorWindow::OptionEditorWindow(QWidget *parent) : EditorWindow(parent)
     setEditorCaptions({{"", OptionTexts::Caption}});
 
     bindLink(LinkProfile::options());
-    session()->settings().show = [this] { ShowOptions(); };
     watchRows(MemoryMap::OptionBlockRow, OptionAreaRows);
     // The user's own edits are shown already: no redraw for them.
     connect(panel, &OptionPanel::imageWritten, this, &OptionEditorWindow::rememberShown);

@@ -60,7 +60,6 @@ DtmfEditorWindow::DtmfEditorWindow(QWidget *parent) : EditorWindow(parent)
                        {"Label_Rece_End_ProcDelay", {"Delay processing time (ms)", "收码结束延迟处理时间(ms)"}}});
 
     bindLink(LinkProfile::dtmf());
-    session()->settings().show = [this] { ShowDtmf(); };
     watchRows(DtmfLayout::FirstRow, DtmfLayout::RowCount);
 
     for (int k = 0; k < DtmfCodeBoxCount; ++k) {

@@ -80,7 +80,6 @@ FiveToneWindow::FiveToneWindow(QWidget *parent) : EditorWindow(parent)
                        {"Label_Tishi", T::Alert}});
 
     bindLink(LinkProfile::fiveTone());
-    session()->settings().show = [this] { ShowFiveTone(); };
     watchRows(MemoryMap::FiveToneAreaRow, Rows);
 
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int i) { TabStrip1_Click(i + 1); });

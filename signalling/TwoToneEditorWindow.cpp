@@ -52,7 +52,6 @@ TwoToneEditorWindow::TwoToneEditorWindow(QWidget *parent) : EditorWindow(parent)
                        {"Frame_Dec_xx", {" 1 Decode 2 Tone Frequency", " 1 解码信息两音频率"}}});
 
     bindLink(LinkProfile::twoTone());
-    session()->settings().show = [this] { ShowTwoTone(); };
     watchRows(FirstRow, RowCount);
 
     m_encodeRules = std::make_unique<TwoToneEncodeRules>([this] { ShowTwoTone(); });

@@ -4,9 +4,9 @@
 // host is never shown, its button stands for the window's.
 #include <QtTest>
 
-#include "channels/FmLink.h"
-#include "link/LinkSession.h"
+#include "link/LinkProfiles.h"
 #include "link/LinkState.h"
+#include "link/LinkSession.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
 #include "platform/VbTimer.h"
@@ -62,7 +62,7 @@ class TstFmLink : public QObject, LinkTestBench
 
     void makeHost()
     {
-        host = new LinkTestHost(FmLinkSettings({}), radio.get());
+        host = new LinkTestHost(LinkProfile::fm(), radio.get());
     }
 
     QByteArray radioPassword(const QByteArray &user, const QByteArray &super = "      ")
@@ -113,22 +113,21 @@ private slots:
         QFETCH(QByteArray, super);
         QFETCH(QByteArray, typedText);
         QFETCH(bool, accepted);
-        QCOMPARE(FmPasswordAccepted(block(user, super), typed(typedText)), accepted);
+        QCOMPARE(TypedPasswordAccepted(block(user, super), typed(typedText)), accepted);
     }
 
     void noBoxChangedYetMeansNoPassword()
     {
         // Until a password box changes, every typed entry is 0: only a radio
         // without a password (or an all-zero one) lets the exchange on.
-        QVERIFY(!FmPasswordAccepted(block("468027", "999999"), TypedPassword));
-        QVERIFY(FmPasswordAccepted(block("      ", "999999"), TypedPassword));
+        QVERIFY(!TypedPasswordAccepted(block("468027", "999999"), TypedPassword));
+        QVERIFY(TypedPasswordAccepted(block("      ", "999999"), TypedPassword));
     }
 
     void readUnpacksTheFourBlocks()
     {
         radio->setBytes(0x3000, fmPattern());
-        int shows = 0;
-        host = new LinkTestHost(FmLinkSettings([&] { ++shows; }), radio.get());
+        host = new LinkTestHost(LinkProfile::fm(), radio.get());
         QList<int> bars;
         connect(radio.get(), &SimRadio::frameReceived, host, [&](const QByteArray &f) {
             if (f.contains('S') && f != request(0x3DF0, 0x10))
@@ -144,7 +143,7 @@ private slots:
         QCOMPARE(imageBytes(768, 16), fmPattern());
         QCOMPARE(MemoryImage[767][15], qint16(0x11));
         QCOMPARE(MemoryImage[784][0], qint16(0x11));
-        QCOMPARE(shows, 1);
+        QCOMPARE(host->shows, 1);
         // The bar as each request went out (the first before any progress).
         QCOMPARE(bars, QList<int>({0, 60, 80, 100}));
         QCOMPARE(moments.size(), 1);

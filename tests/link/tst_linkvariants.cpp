@@ -83,8 +83,8 @@ private slots:
         LinkSettings s = LinkProfile::wholeRead();
         s.readBlocks = 5;  // a short stretch
         int unpacked = 0;
-        s.unpack = [&] { ++unpacked; };
         LinkTestHost host(s, radio.get());
+        host.unpack = [&] { ++unpacked; };
         current = &host;
         host.read->click();
         TestClock::advance(60000);
@@ -106,19 +106,18 @@ private slots:
 
     void noPasswordStageAndPreamble()
     {
-        LinkSettings s = LinkProfile::alignment();
+        for (int r = 0; r < 32; ++r)
+            for (int c = 0; c < 16; ++c)
+                AdjustImage[r][c] = qint16(r + c);
+        LinkTestHost host(LinkProfile::alignment(), radio.get());
         // The window's routines: a preamble, the rows from AdjustImage.
-        s.writePreamble = [] { return hex("06583B9010") + QByteArray(15, char(0x20)) + hex("FF"); };
-        s.writeRow = [](int index) {
+        host.preamble = [] { return hex("06583B9010") + QByteArray(15, char(0x20)) + hex("FF"); };
+        host.row = [](int index) {
             std::array<quint8, 16> row{};
             for (int c = 0; c < 16; ++c)
                 row[c] = quint8(AdjustImage[index][c]);
             return row;
         };
-        for (int r = 0; r < 32; ++r)
-            for (int c = 0; c < 16; ++c)
-                AdjustImage[r][c] = qint16(r + c);
-        LinkTestHost host(s, radio.get());
         current = &host;
         host.write->click();
         TestClock::advance(60000);
@@ -138,7 +137,7 @@ private slots:
     {
         radio->setBytes(0x3DF0, "ABCDEFsuper1");
         LinkSettings s = LinkProfile::twoTone();
-        s.passwordCheck = [] { return PasswordBlockCopy[0] == TypedPassword[0]; };
+        s.typedPasswordChecked = true;  // no password typed: "ABCDEF" refuses it
         LinkTestHost host(s, radio.get());
         current = &host;
         QSignalSpy refused(host.session, &LinkSession::passwordRefused);

@@ -43,9 +43,15 @@ LinkSettings exchange(const QString &name)
         return LinkProfile::fm();
     if (name == QLatin1String("alignment"))
         return LinkProfile::alignment();
-    LinkSettings s = LinkProfile::wholeRead();
-    s.unpack = UnpackWholeRead;
-    return s;
+    return LinkProfile::wholeRead();
+}
+
+// The routine the whole-radio read window gives its exchange (its own
+// unpacking); the editors' exchanges unpack as the engine does.
+void giveWindowRoutines(LinkTestHost &host, const LinkSettings &s)
+{
+    if (s.readBlocks == WholeReadBlocks)
+        host.unpack = UnpackWholeRead;
 }
 
 // The image rows a read of these settings replaces.
@@ -157,6 +163,7 @@ void TestWrongBlock::answeredOnceWithAnotherBlock()
     QFETCH(int, fault);
     const LinkSettings s = answeredWrongly(1, 11);
     LinkTestHost host(s, radio.get());
+    giveWindowRoutines(host, s);
     QSignalSpy done(host.session, &LinkSession::readCompleted);
     QSignalSpy failed(host.session, &LinkSession::exchangeFailed);
 
@@ -197,6 +204,7 @@ void TestWrongBlock::alwaysAnsweredWithAnotherBlock()
     const LinkSettings s = answeredWrongly(-1, 23);
     const QByteArray before = wholeImage();
     LinkTestHost host(s, radio.get());
+    giveWindowRoutines(host, s);
     QSignalSpy done(host.session, &LinkSession::readCompleted);
     QSignalSpy failed(host.session, &LinkSession::exchangeFailed);
 
@@ -351,6 +359,7 @@ void TestWrongBlock::aByteTooManyThroughAnAdapter()
                         SimRadio::Late::LastByte);
     fillImage(3);
     LinkTestHost host(s, radio.get());
+    giveWindowRoutines(host, s);
     QSignalSpy done(host.session, &LinkSession::readCompleted);
     host.read->click();
     TestClock::advance(120000);
@@ -384,6 +393,7 @@ void TestWrongBlock::healthyRadioThroughAnAdapter()
     radio->options().adapterPacketMs = packetMs;
     fillImage(4);
     LinkTestHost host(s, radio.get());
+    giveWindowRoutines(host, s);
     QSignalSpy done(host.session, &LinkSession::readCompleted);
     host.read->click();
     TestClock::advance(120000);
@@ -409,6 +419,7 @@ void TestWrongBlock::replyJustBeforeTheTimeOut()
             radio->options().replyDelayMs = 1000 - 6 - 1;
     });
     LinkTestHost host(s, radio.get());
+    giveWindowRoutines(host, s);
     QSignalSpy done(host.session, &LinkSession::readCompleted);
     host.read->click();
     TestClock::advance(60000);

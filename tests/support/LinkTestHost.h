@@ -1,18 +1,21 @@
 #pragma once
 // A small window for the exchange tests: the controls an exchange drives (a
 // fake port on a simulated radio, three timers, progress bar, status label,
-// password box, Read and Write buttons) and a LinkSession bound to them.
+// password box, Read and Write buttons) and a LinkSession bound to them,
+// whose client it is: a test gives the routines a window would (unpack,
+// preamble, row); unset, the engine's own. It counts the shows of a read.
 // Header-only so that the support library needs no link subsystem.
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 
 #include "link/LinkSession.h"
 #include "support/FakeCommControl.h"
 
-class LinkTestHost : public QWidget
+class LinkTestHost : public QWidget, public LinkClient
 {
 public:
     // With a radio the fake port talks to it whatever the COM number;
@@ -35,11 +38,26 @@ public:
         controls.Text_PassWord = password = new QLineEdit(this);
         controls.Command_read = read = new QPushButton(QStringLiteral("Read"), this);
         controls.Command_Write = write = new QPushButton(QStringLiteral("Write"), this);
-        LinkSettings s = settings;
-        if (!s.show)
-            s.show = [this] { ++shows; };
-        session = new LinkSession(controls, s, this);
+        session = new LinkSession(controls, settings, this);
+        session->setClient(this);
     }
+    ~LinkTestHost() override
+    {
+        delete session;  // ends its exchange while its client still exists
+        session = nullptr;
+    }
+
+    std::function<void()> unpack;
+    std::function<QByteArray()> preamble;
+    std::function<RowBytes(int index)> row;
+
+    void unpackRead(LinkSession &s) override { unpack ? unpack() : LinkClient::unpackRead(s); }
+    QByteArray writePreamble() override { return preamble ? preamble() : QByteArray(); }
+    RowBytes writeRow(const LinkSession &s, int index) override
+    {
+        return row ? row(index) : LinkClient::writeRow(s, index);
+    }
+    void showRead() override { ++shows; }
 
     bool barShown() const { return !bar->isHidden(); }
 

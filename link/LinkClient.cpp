@@ -1,0 +1,23 @@
+#include "link/LinkClient.h"
+
+#include "link/LinkSession.h"
+#include "memory/MemoryImage.h"
+
+bool LinkClient::mayStartExchange(bool) { return true; }
+
+QByteArray LinkClient::writePreamble() { return {}; }
+
+RowBytes LinkClient::writeRow(const LinkSession &session, int index)
+{
+    return RowToBytes(MemoryImage, session.settings().writeBase / 16 + index);
+}
+
+void LinkClient::unpackRead(LinkSession &session) { session.unpackIntoImage(); }
+
+void LinkClient::showRead() {}
+
+LinkClient &LinkClient::engineDefaults()
+{
+    static LinkClient defaults;
+    return defaults;
+}
