@@ -24,12 +24,6 @@
 #include "platform/TextBox.h"
 
 namespace {
-QList<EditorWindow *> &editors()
-{
-    static QList<EditorWindow *> list;
-    return list;
-}
-
 // The width that shows a whole password in its box, each character as the
 // box's mask and room for the caret behind the last one.
 int wholePasswordWidth(const QLineEdit *box)
@@ -77,7 +71,9 @@ public:
 
 EditorWindow::EditorWindow(QWidget *parent, const QString &passwordDesign) : ExchangeWindow(parent)
 {
-    editors().append(this);
+    ImageDocument &document = ImageDocument::instance();
+    document.addEditor(this);
+    connect(&document, &ImageDocument::imageReplaced, this, [this] { discardOpenEdit(); });
     EditorInputFilter::install();
 
     Command_read = addButton("Command_read");
@@ -94,7 +90,7 @@ EditorWindow::EditorWindow(QWidget *parent, const QString &passwordDesign) : Exc
 
 EditorWindow::~EditorWindow()
 {
-    editors().removeAll(this);
+    ImageDocument::instance().removeEditor(this);
 }
 
 void EditorWindow::bindLink(const LinkSettings &settings)
@@ -168,7 +164,7 @@ bool EditorWindow::replaceShown(const ReplaceRules &rules, const std::function<v
 {
     if (refuseWhileBusy(rules.busy))
         return false;
-    if (rules.question && !mayDiscardChanges(*rules.question))
+    if (rules.question && !ImageDocument::instance().mayDiscardChanges(*rules.question))
         return false;
     if (rules.clearsProgress)
         clearProgress();
@@ -257,57 +253,20 @@ void EditorWindow::beforeInput()
         formActivate();
 }
 
-bool EditorWindow::commitOpenEditsOf(const QList<EditorWindow *> &windows)
+bool EditorWindow::commitOwnOpenEdit()
 {
-    // Every window commits what it can; one kept open stops the caller and
-    // comes forward, its box with the focus, for the user to finish it.
-    bool all = true;
-    for (EditorWindow *w : windows)
-        if (!w->commitOpenEdit()) {
-            all = false;
-            Windows::show(w->objectName());
-            w->window()->activateWindow();
-        }
-    return all;
+    return ImageDocument::instance().commitOpenEditsOf({this});
 }
 
-bool EditorWindow::commitAllOpenEdits()
+void EditorWindow::bringForward()
 {
-    return commitOpenEditsOf(QList<EditorWindow *>(editors()));
-}
-
-bool EditorWindow::unsavedChanges()
-{
-    if (ImageChanges::marked())
-        return true;
-    for (const EditorWindow *w : editors())
-        if (w->hasOpenEdit())
-            return true;
-    return false;
-}
-
-bool EditorWindow::mayDiscardChanges(const BiText &question)
-{
-    if (!unsavedChanges())
-        return true;
-    return MsgBox(question, MsgIcon::Question, PromptTitle, MsgButtons::OkCancel) == MsgResult::Ok;
+    Windows::show(objectName());
+    window()->activateWindow();
 }
 
 bool EditorWindow::mayReadOverOwnRows()
 {
-    bool unsaved = hasOpenEdit();
-    for (const auto &[first, count] : m_rows)
-        unsaved = unsaved || ImageChanges::markedIn(first, count);
-    if (!unsaved)
-        return true;
-    return MsgBox(UnsavedText::OwnReadQuestion, MsgIcon::Question, PromptTitle, MsgButtons::OkCancel)
-           == MsgResult::Ok;
-}
-
-void EditorWindow::discardAllOpenEdits()
-{
-    for (EditorWindow *w : QList<EditorWindow *>(editors()))
-        w->discardOpenEdit();
+    return ImageDocument::instance().mayReplaceRows(m_rows, hasOpenEdit(), UnsavedText::OwnReadQuestion);
 }
 
 void EditorWindow::setEditorCaptions(std::initializer_list<Caption> own)

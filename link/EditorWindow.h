@@ -9,16 +9,19 @@
 // runs before the click or key that activated it is handled.
 //
 // A window fills in: its controls, its caption table, its exchange (a row
-// of LinkProfile with the window's routines), the image rows it shows and
-// its show routine (showImage). Windows with an in-cell grid editor also
-// commit and drop its open edit (commitOpenEdit, discardOpenEdit); closing
-// the window commits it first.
+// of LinkProfile, and the LinkClient points where it departs), the image
+// rows it shows and its show routine (showImage). Windows with an in-cell
+// grid editor also commit and drop its open edit (commitOpenEdit,
+// discardOpenEdit); closing the window commits it first. Every editor is
+// one of the ImageDocument's: it asks the editor for its open edit, and the
+// editor drops it when the document says the image was replaced.
 #include <QList>
 #include <QRect>
 #include <functional>
 #include <initializer_list>
 
 #include "link/ExchangeWindow.h"
+#include "link/ImageDocument.h"
 #include "link/LinkSettings.h"
 #include "platform/Language.h"
 #include "platform/Windows.h"
@@ -29,7 +32,7 @@ class QProgressBar;
 class QPushButton;
 class TextBox;
 
-class EditorWindow : public ExchangeWindow
+class EditorWindow : public ExchangeWindow, public ImageEditor
 {
     Q_OBJECT
 public:
@@ -60,27 +63,12 @@ public:
     virtual void discardOpenEdit() {}
     // True while an edit is open in the window that leaving it would store
     // (its text differs from what was shown). Asks nothing, commits nothing.
-    virtual bool hasOpenEdit() const { return false; }
-    // The user's work would be lost without a question: the image holds a
-    // change not yet saved or written (ImageChanges), or an editor holds an
-    // open edit that leaving it would commit.
-    static bool unsavedChanges();
-    // Before the image is thrown away or replaced (a Clear, a Default, a
-    // ".dat" opened, the whole radio read): with unsavedChanges(), asks
-    // `question` (OK, Cancel) and says whether to go on; without, true and
-    // no question.
-    static bool mayDiscardChanges(const BiText &question);
-    // The one stop for an edit kept open, before a save or a write: commits
-    // the open edits of `windows`; where one is kept open, its window comes
-    // forward with the edit and its warning, and the result is false: the
-    // caller must not go on.
-    [[nodiscard]] static bool commitOpenEditsOf(const QList<EditorWindow *> &windows);
-    // This window's own (its Save and Write buttons).
-    [[nodiscard]] bool commitOwnOpenEdit() { return commitOpenEditsOf({this}); }
-    // Every open editor window's: before a save of the image or a
-    // whole-radio write. And every one dropped, after the image was replaced.
-    [[nodiscard]] static bool commitAllOpenEdits();
-    static void discardAllOpenEdits();
+    bool hasOpenEdit() const override { return false; }
+    // This window's open edit committed (its Save and Write buttons), as
+    // ImageDocument::commitOpenEditsOf does.
+    [[nodiscard]] bool commitOwnOpenEdit();
+    // The window to the front, with the focus where it was.
+    void bringForward() override;
 
     QPushButton *Command_read = nullptr;
     QPushButton *Command_Write = nullptr;
@@ -174,9 +162,10 @@ protected:
     // Commits an edit still open in the window: false when the edit may be
     // neither stored nor dropped (a code of the wrong length stays open
     // with its warning), and the save, write or close must not go on.
-    // Only commitOpenEditsOf calls it (through commitOwnOpenEdit or
-    // commitAllOpenEdits), which brings a window with a kept edit forward.
-    [[nodiscard]] virtual bool commitOpenEdit() { return true; }
+    // Only ImageDocument::commitOpenEditsOf calls it (through
+    // commitOwnOpenEdit or commitAllOpenEdits), which brings a window with a
+    // kept edit forward.
+    [[nodiscard]] bool commitOpenEdit() override { return true; }
 
     bool event(QEvent *event) override;
 

@@ -1,6 +1,6 @@
 #include "link/ReadWindow.h"
 
-#include "link/EditorWindow.h"
+#include "link/ImageDocument.h"
 #include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
@@ -26,14 +26,14 @@ ReadWindow::ReadWindow(QWidget *parent)
 bool ReadWindow::mayStartExchange(bool)
 {
     // The read replaces the image: a change not saved is asked about first.
-    return EditorWindow::mayDiscardChanges(UnsavedText::ReadQuestion);
+    return ImageDocument::instance().mayDiscardChanges(UnsavedText::ReadQuestion);
 }
 
 void ReadWindow::unpackRead(LinkSession &)
 {
-    // The image is replaced: edits still open belong to the old one.
-    EditorWindow::discardAllOpenEdits();
     UnpackWholeRead();
+    // Edits still open belong to the old image.
+    ImageDocument::instance().replaced();
 }
 
 void ReadWindow::Command_read_Click()

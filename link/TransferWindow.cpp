@@ -4,7 +4,7 @@
 #include "link/LinkState.h"
 #include "link/LinkTexts.h"
 #include "link/WholeRadioTexts.h"
-#include "memory/ImageChanges.h"
+#include "link/ImageDocument.h"
 #include "platform/CommControl.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
@@ -73,7 +73,7 @@ void TransferWindow::bindSession(const LinkSettings &settings)
     ExchangeWindow::bindSession(new LinkSession(linkControls(), settings, this));
     // The whole radio read into the image: the image holds no unsaved
     // change. (A whole write clears it to the rows as sent: WriteWindow.)
-    connect(session(), &LinkSession::readCompleted, this, &ImageChanges::clear);
+    connect(session(), &LinkSession::readCompleted, &ImageDocument::instance(), &ImageDocument::stored);
 }
 
 void TransferWindow::formLoad()

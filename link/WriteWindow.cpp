@@ -1,6 +1,6 @@
 #include "link/WriteWindow.h"
 
-#include "link/EditorWindow.h"
+#include "link/ImageDocument.h"
 #include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
@@ -22,12 +22,12 @@ WriteWindow::WriteWindow(QWidget *parent)
     linkControls().Command_Write = Command_Write;
     bindSession(LinkProfile::wholeWrite());
     connect(session(), &LinkSession::writeCompleted, this,
-            [this] { ImageChanges::clearAsSent(0, m_sent); });
+            [this] { ImageDocument::instance().sent(0, m_sent); });
 }
 
 bool WriteWindow::mayStartExchange(bool)
 {
-    if (!EditorWindow::commitAllOpenEdits())
+    if (!ImageDocument::instance().commitAllOpenEdits())
         return false;
     // The computed tone tables go to the radio, whatever a file or a read
     // left in their rows.

@@ -1,6 +1,6 @@
 #include "shell/FileDialog.h"
 
-#include "link/EditorWindow.h"
+#include "link/ImageDocument.h"
 #include "platform/MessageBox.h"
 #include "shell/FileDialogLists.h"
 #include "shell/FileDialogName.h"
@@ -199,7 +199,7 @@ void FileDialog::Command_enter_Click()
     const LocalPath path = folderPath().joined(nameBytes(*name));
     // What the editors show is what is saved; an edit kept open (with its
     // warning) keeps the dialog open until the user finished it.
-    if (m_role == FileDialogRole::SaveImage && !EditorWindow::commitAllOpenEdits())
+    if (m_role == FileDialogRole::SaveImage && !ImageDocument::instance().commitAllOpenEdits())
         return;
     if (!replaceAgreed(path, *name))
         return;
@@ -237,8 +237,8 @@ void FileDialog::okAction(const LocalPath &path)
         // A load or save that failed keeps the dialog open for another try.
         if (!ReadImageFile(folder, name))
             return;
-        // The image was replaced: edits still open belong to the old one.
-        EditorWindow::discardAllOpenEdits();
+        // Edits still open belong to the old image.
+        ImageDocument::instance().replaced();
         break;
     case FileDialogRole::SaveImage:
         if (!WriteImageFile(folder, name))

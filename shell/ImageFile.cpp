@@ -1,10 +1,9 @@
 #include "shell/ImageFile.h"
 
-#include "link/EditorWindow.h"
+#include "link/ImageDocument.h"
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
 #include "link/UnsavedTexts.h"
-#include "memory/ImageChanges.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberFile.h"
@@ -85,7 +84,7 @@ bool WriteImageFile(const LocalPath &folder, const LocalPath &name)
         MsgBox(SaveFailureText(status, SaveFailedText), MsgIcon::Exclamation, PromptTitle);
         return false;
     }
-    ImageChanges::clear();  // the image holds no unsaved change now
+    ImageDocument::instance().stored();  // the image holds no unsaved change now
     MsgBox(SavedText, MsgIcon::Exclamation, PromptTitle);
     return true;
 }
@@ -98,7 +97,7 @@ bool ReadImageFile(const LocalPath &folder, const LocalPath &name)
         return false;
     }
     // The file replaces the image: a change not saved is asked about first.
-    if (!EditorWindow::mayDiscardChanges(UnsavedText::OpenQuestion))
+    if (!ImageDocument::instance().mayDiscardChanges(UnsavedText::OpenQuestion))
         return false;
     FilePath = JoinFilePath(folder, name);
     AdjustFileRequestOpen = 0;
@@ -108,7 +107,7 @@ bool ReadImageFile(const LocalPath &folder, const LocalPath &name)
                MsgIcon::Exclamation, PromptTitle);
         return false;
     }
-    ImageChanges::clear();  // the image holds no unsaved change now
+    ImageDocument::instance().stored();  // the image holds no unsaved change now
     MsgBox(LoadedText, MsgIcon::Exclamation, PromptTitle);
     return true;
 }

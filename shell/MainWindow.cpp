@@ -1,6 +1,6 @@
 #include "shell/MainWindow.h"
 
-#include "link/EditorWindow.h"
+#include "link/ImageDocument.h"
 #include "link/Frames.h"
 #include "link/UnsavedTexts.h"
 #include "memory/BandTable.h"
@@ -300,7 +300,7 @@ bool MainWindow::exchangeHoldsExit()
 
 bool MainWindow::mayLeave(const std::function<void()> &exit)
 {
-    if (!EditorWindow::unsavedChanges())
+    if (!ImageDocument::instance().unsavedChanges())
         return true;
     switch (MsgBox(UnsavedText::ExitQuestion, MsgIcon::Question, PromptTitle, MsgButtons::YesNoCancel)) {
     case MsgResult::No:

@@ -49,7 +49,7 @@ private:
     void fillWindowMenu();
     void shutDown();
     // Asked before the program ends when the user's work is not saved or
-    // written (EditorWindow::unsavedChanges): Yes opens the ".dat" save
+    // written (ImageDocument::unsavedChanges): Yes opens the ".dat" save
     // window and stays, and `exit` runs again once that window has saved
     // (a failed or cancelled save stays); No ends, Cancel stays. True: the
     // program may end.
