@@ -1,0 +1,159 @@
+// The image as the user's document: what counts as unsaved, the questions
+// before it is lost, and the commit of the editors' open edits before a save
+// or a write, where one edit kept open stops the caller.
+#include <QtTest>
+
+#include "link/ImageDocument.h"
+#include "link/UnsavedTexts.h"
+#include "memory/ImageChanges.h"
+#include "memory/MemoryImage.h"
+#include "platform/MessageBox.h"
+#include "support/BoxTexts.h"
+
+namespace {
+// An editor with an edit open or not, which may keep it open when asked to commit.
+struct FakeEditor : ImageEditor {
+    bool open = false;
+    bool keeps = false;  // the edit can be neither stored nor dropped
+    int commits = 0;
+    int forward = 0;
+    bool hasOpenEdit() const override { return open; }
+    bool commitOpenEdit() override
+    {
+        ++commits;
+        if (keeps)
+            return false;
+        open = false;
+        return true;
+    }
+    void bringForward() override { ++forward; }
+};
+}
+
+class TstImageDocument : public QObject
+{
+    Q_OBJECT
+    ImageDocument &doc = ImageDocument::instance();
+    FakeEditor a, b;
+    MsgResult answer = MsgResult::Ok;
+
+private slots:
+    void init()
+    {
+        resetMemoryState();
+        a = {};
+        b = {};
+        doc.addEditor(&a);
+        doc.addEditor(&b);
+        answer = MsgResult::Ok;
+        MsgBoxRecorder::install([this](const MsgRecord &) { return answer; });
+    }
+    void cleanup()
+    {
+        MsgBoxRecorder::uninstall();
+        doc.removeEditor(&a);
+        doc.removeEditor(&b);
+    }
+
+    // What is unsaved, and whether a replacement may go on after the question.
+    void questionBeforeTheImageIsReplaced_data()
+    {
+        QTest::addColumn<bool>("userChange");
+        QTest::addColumn<bool>("openEdit");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("nothing unsaved: no question") << false << false << int(MsgResult::Cancel) << false << true;
+        QTest::newRow("a change, OK") << true << false << int(MsgResult::Ok) << true << true;
+        QTest::newRow("a change, Cancel") << true << false << int(MsgResult::Cancel) << true << false;
+        QTest::newRow("an open edit alone, Cancel") << false << true << int(MsgResult::Cancel) << true << false;
+    }
+    void questionBeforeTheImageIsReplaced()
+    {
+        QFETCH(bool, userChange);
+        QFETCH(bool, openEdit);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, goesOn);
+        if (userChange)
+            MemoryImage[5][3] = qint16(MemoryImage[5][3] ^ 1);
+        b.open = openEdit;
+        this->answer = MsgResult(answer);
+        QCOMPARE(doc.unsavedChanges(), userChange || openEdit);
+        QCOMPARE(doc.mayDiscardChanges(UnsavedText::OpenQuestion), goesOn);
+        QCOMPARE(questionTexts(), asked ? QStringList{UnsavedText::OpenQuestion.text()} : QStringList{});
+        QCOMPARE(b.open, openEdit);  // a question commits and drops nothing
+    }
+
+    // A store of the image clears the mark; a change not the user's never sets it.
+    void storedAndNotTheUsers()
+    {
+        {
+            const NotAUserChange redraw;
+            MemoryImage[1][1] = 7;
+        }
+        QVERIFY(!doc.unsavedChanges());
+        MemoryImage[1][2] = 7;
+        QVERIFY(doc.unsavedChanges());
+        doc.stored();
+        QVERIFY(!doc.unsavedChanges());
+    }
+
+    // An editor's own read asks only for changes in its rows, or its open edit.
+    void ownRowsAsked_data()
+    {
+        QTest::addColumn<int>("changedRow");
+        QTest::addColumn<bool>("openEdit");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("a change in the rows") << 10 << false << true;
+        QTest::newRow("a change elsewhere") << 30 << false << false;
+        QTest::newRow("the window's open edit") << -1 << true << true;
+    }
+    void ownRowsAsked()
+    {
+        QFETCH(int, changedRow);
+        QFETCH(bool, openEdit);
+        QFETCH(bool, asked);
+        if (changedRow >= 0)
+            MemoryImage[changedRow][0] = qint16(MemoryImage[changedRow][0] ^ 1);
+        answer = MsgResult::Cancel;
+        QCOMPARE(doc.mayReplaceRows({{8, 4}, {20, 2}}, openEdit, UnsavedText::OwnReadQuestion), !asked);
+        QCOMPARE(questionTexts().size(), asked ? 1 : 0);
+    }
+
+    // Every editor commits what it can; one kept open comes forward and stops the caller.
+    void keptEditStopsTheCaller()
+    {
+        a.open = b.open = true;
+        a.keeps = true;
+        QVERIFY(!doc.commitAllOpenEdits());
+        QCOMPARE(a.forward, 1);
+        QCOMPARE(b.commits, 1);
+        QVERIFY(!b.open);
+        QCOMPARE(b.forward, 0);
+        a.keeps = false;
+        QVERIFY(doc.commitAllOpenEdits());
+        QVERIFY(!doc.unsavedChanges());
+    }
+
+    // A removed editor is asked nothing.
+    void removedEditorIsNotAsked()
+    {
+        b.open = true;
+        doc.removeEditor(&b);
+        QVERIFY(!doc.unsavedChanges());
+        QVERIFY(doc.commitAllOpenEdits());
+        QCOMPARE(b.commits, 0);
+    }
+
+    // A whole replacement is said once.
+    void replacedIsSignalled()
+    {
+        QSignalSpy spy(&doc, &ImageDocument::imageReplaced);
+        doc.replaced();
+        QCOMPARE(spy.count(), 1);
+    }
+};
+
+QTEST_MAIN(TstImageDocument)
+#include "tst_imagedocument.moc"
