@@ -7,7 +7,6 @@
 #include "link/PasswordTexts.h"
 #include "link/WholeRadioTexts.h"
 #include "link/WholeReadUnpack.h"
-#include "link/WriteWindow.h"
 #include "memory/MemoryImage.h"
 #include "memory/MemoryMap.h"
 

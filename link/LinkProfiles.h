@@ -5,6 +5,9 @@
 // LinkClient's, and only variants of the link itself subclass LinkSession.
 #include "link/LinkSettings.h"
 
+// The whole-radio write's stretch: image rows 0 to 783 (radio 0x0000-0x30FF).
+inline constexpr int WholeWriteRows = 784;
+
 namespace LinkProfile {
 LinkSettings startupIdentify();  // the main window's identification
 LinkSettings wholeRead();        // Form_Comm_Read
