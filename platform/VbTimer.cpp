@@ -17,7 +17,8 @@ struct Shot {
 };
 
 bool manual = false;
-qint64 clockNow = 0;
+qint64 clockUs = 0;      // the manual clock, in microseconds
+qint64 tickUs = 1000;    // a single shot's delay on it is rounded up to this
 quint64 seqCounter = 0;
 std::vector<VbTimer *> timers;       // every live timer, for the manual clock
 std::vector<Shot> shots;             // pending single shots on the manual clock
@@ -66,7 +67,7 @@ void VbTimer::restart()
     if (!running())
         return;
     if (manual) {
-        m_due = clockNow + m_interval;
+        m_due = clockUs + qint64(m_interval) * 1000;
         seqOf(this) = ++seqCounter;
         return;
     }
@@ -99,8 +100,9 @@ void VbTimer::singleShotUs(qint64 us, QObject *ctx, std::function<void()> fn)
 {
     us = std::max<qint64>(0, us);
     if (manual) {
-        // The manual clock counts whole milliseconds.
-        shots.push_back({clockNow + (us + 999) / 1000, ++seqCounter, ctx, std::move(fn)});
+        // Whole milliseconds, unless the test asked for a finer tick.
+        shots.push_back({clockUs + (us + tickUs - 1) / tickUs * tickUs, ++seqCounter, ctx,
+                         std::move(fn)});
         return;
     }
     if (!ctx)
@@ -116,7 +118,7 @@ void VbTimer::singleShotUs(qint64 us, QObject *ctx, std::function<void()> fn)
 double VbTimer::nowMs()
 {
     if (manual)
-        return double(clockNow);
+        return double(clockUs) / 1000.0;
     static QElapsedTimer clock;
     if (!clock.isValid())
         clock.start();
@@ -128,7 +130,8 @@ void TestClock::install()
     for (VbTimer *t : timers)
         t->stop();
     manual = true;
-    clockNow = 0;
+    clockUs = 0;
+    tickUs = 1000;
     shots.clear();
     for (VbTimer *t : timers)
         t->restart();
@@ -143,9 +146,17 @@ void TestClock::uninstall()
 }
 
 bool TestClock::installed() { return manual; }
-qint64 TestClock::now() { return clockNow; }
+qint64 TestClock::now() { return clockUs / 1000; }
+
+void TestClock::setTickUs(qint64 us) { tickUs = std::max<qint64>(1, us); }
 
 qint64 TestClock::nextDue()
+{
+    const qint64 due = nextDueUs();
+    return due < 0 ? -1 : (due + 999) / 1000;
+}
+
+qint64 TestClock::nextDueUs()
 {
     qint64 best = -1;
     for (VbTimer *t : timers)
@@ -159,10 +170,10 @@ qint64 TestClock::nextDue()
 
 bool TestClock::step()
 {
-    const qint64 due = nextDue();
+    const qint64 due = nextDueUs();
     if (due < 0)
         return false;
-    clockNow = std::max(clockNow, due);
+    clockUs = std::max(clockUs, due);
     // The earliest-scheduled event among those due now goes first.
     VbTimer *timer = nullptr;
     quint64 timerOrder = ~0ull;
@@ -184,7 +195,7 @@ bool TestClock::step()
             s.fn();
         return true;
     }
-    timer->m_due = clockNow + timer->m_interval;
+    timer->m_due = clockUs + qint64(timer->m_interval) * 1000;
     seqOf(timer) = ++seqCounter;
     emit timer->timer();
     return true;
@@ -192,12 +203,12 @@ bool TestClock::step()
 
 void TestClock::advance(qint64 ms)
 {
-    const qint64 target = clockNow + ms;
+    const qint64 target = clockUs + ms * 1000;
     for (;;) {
-        const qint64 due = nextDue();
+        const qint64 due = nextDueUs();
         if (due < 0 || due > target)
             break;
         step();
     }
-    clockNow = target;
+    clockUs = target;
 }
