@@ -4,6 +4,7 @@
 
 #include "link/Frames.h"
 #include "link/PasswordTexts.h"
+#include "link/ReplyRows.h"
 #include "platform/ByteCodec.h"
 #include "platform/TextBox.h"
 
@@ -57,13 +58,15 @@ bool passwordAccepted(const Codes &typed, const Block &block)
 
 std::optional<Block> blockFromReply(const quint8 *reply)
 {
-    const int x = findDataMark(reply, 0, 1);
-    if (x < 0 || !dataHeadAnswers(reply + x, ReadRequest{BlockReadAddress, BlockReadLength}))
+    // The data start where every reply's do, behind its 'X' and echo; the
+    // block is taken only with that 'X' first or behind the radio's Ack.
+    const int start = ReplyDataStart(reply);
+    const int x = start - 4;
+    if (x > 1 || !dataHeadAnswers(reply + x, ReadRequest{BlockReadAddress, BlockReadLength}))
         return std::nullopt;
     Block block{};
-    const int first = x + 4 + BlockInRead;  // after 'X', address high, low and length
     for (int i = 0; i < 16; ++i)
-        block[i] = reply[first + i];
+        block[i] = ReplyDataByte(reply, start, BlockInRead + i);
     return block;
 }
 

@@ -2,7 +2,10 @@
 
 #include "link/Frames.h"
 
-int ReplyDataStart(const StoredReply &reply)
+namespace {
+// One rule for a stored reply (cells) and a reply as taken (bytes).
+template <typename Reply>
+int dataStart(const Reply &reply)
 {
     for (int j = 0; j <= 5; ++j)
         if (reply[j] == Frame::Data)
@@ -10,13 +13,25 @@ int ReplyDataStart(const StoredReply &reply)
     return 4;
 }
 
-quint8 ReplyDataByte(const StoredReply &reply, int start, int k)
+template <typename Reply>
+quint8 dataByte(const Reply &reply, int start, int k)
 {
     const int p = start + k;
     if (p < 0 || p >= Frame::DataReplyTaken)
         return 0xFF;
     return quint8(reply[p] & 0xFF);
 }
+}
+
+int ReplyDataStart(const StoredReply &reply) { return dataStart(reply); }
+int ReplyDataStart(const quint8 *reply) { return dataStart(reply); }
+
+quint8 ReplyDataByte(const StoredReply &reply, int start, int k)
+{
+    return dataByte(reply, start, k);
+}
+
+quint8 ReplyDataByte(const quint8 *reply, int start, int k) { return dataByte(reply, start, k); }
 
 void UnpackReplyRows(const CellGrid<ReplyRows, ReplyCols> &replies, int firstReply, int blocks,
                      ReplyDataAt at, const std::function<void(int row, const RowBytes &)> &store)

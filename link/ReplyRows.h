@@ -20,12 +20,16 @@ enum class ReplyDataAt {
 // Where the 64 data bytes of a stored reply start: after its 'X' (among its
 // first six bytes), the address and the length; 4 when it has no 'X' there.
 int ReplyDataStart(const StoredReply &reply);
+// The same for a reply as the link took it (its first six bytes read).
+int ReplyDataStart(const quint8 *reply);
 
 // Data byte k (0-63) of a stored reply whose data begin at `start`. A byte
 // the reply did not bring (beyond its 69: only a reply whose 'X' stands late,
 // which the link never takes) reads as 0xFF, the empty byte. A cell counts
 // with its low byte.
 quint8 ReplyDataByte(const StoredReply &reply, int start, int k);
+// The same for a reply as the link took it (its 69 bytes).
+quint8 ReplyDataByte(const quint8 *reply, int start, int k);
 
 // The data of `blocks` stored replies from row `firstReply` of `replies` on,
 // four rows of 16 bytes a block: store(r, bytes) for r = 0, 1, 2, ... A
