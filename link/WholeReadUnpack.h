@@ -1,14 +1,11 @@
 #pragma once
 // The whole-radio read's unpacking: the replies it keeps in ReadReplyBuffer
-// rows 2 to 198 (radio 0x0000 to 0x313F) go into MemoryImage rows 0 to 787.
+// for radio 0x0000 to 0x313F go into MemoryImage rows 0 to 787. Their rows
+// follow from the profile (LinkProfile::wholeRead().firstReadBlock, whose
+// request is answered twice: radio 0x0000 is the row behind it).
 
 inline constexpr int WholeReadBlocks = 200;      // 64-byte blocks after the repeated first
 inline constexpr int WholeReadImageRows = 788;   // image rows 0..787 replaced
-// Reply rows of radio 0x0000 and 0x3100 as the profile's read stores them
-// (its first row, LinkProfile::wholeRead().firstReadBlock, is answered
-// twice); the unpack takes its first row from the profile.
-inline constexpr int WholeReadFirstReply = 2;
-inline constexpr int WholeReadLastReply = WholeReadFirstReply + WholeReadImageRows / 4 - 1;
 
 // Where the 64 data bytes of a kept reply begin: four bytes after the first
 // 'X' among bytes 0 to 5, or byte 4 when none of them holds one.

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 
+#include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
 #include "link/ReadWindow.h"
@@ -209,13 +210,17 @@ private slots:
         for (int b = 0; b < ReplyRows; ++b)
             for (int c = 0; c < ReplyCols; ++c)
                 ReadReplyBuffer[b][c] = qint16((b * 5 + c) & 0xFF);
+        // The rows the read keeps for radio 0x0000 on: the profile's first
+        // read row is answered twice, radio 0x0000 is the row behind it.
+        const int first = LinkProfile::wholeRead().firstReadBlock + 1;
+        const int last = first + WholeReadImageRows / 4 - 1;
         // Every reply has the layout under test: the data bytes are 100 + k.
-        for (int b = WholeReadFirstReply; b <= WholeReadLastReply; ++b) {
+        for (int b = first; b <= last; ++b) {
             for (int c = 0; c < Frame::DataReplyTaken; ++c)
                 ReadReplyBuffer[b][c] = qint16(c < head.size() ? quint8(head[c]) : (100 + c - start) & 0xFF);
             ReadReplyBuffer[b][69] = ReadReplyBuffer[b][70] = 0x5A;  // never received
         }
-        QCOMPARE(WholeReadDataStart(2), start);
+        QCOMPARE(WholeReadDataStart(first), start);
         UnpackWholeRead();
         for (int r = 0; r < WholeReadImageRows; ++r)
             for (int c = 0; c < 16; ++c) {
