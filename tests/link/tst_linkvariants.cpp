@@ -51,6 +51,10 @@ private slots:
 
     void framePauseDelaysEverythingAfterAFrame()
     {
+        // The password block is in 4.2 ms after its request went out, inside
+        // the pause behind it: a clock of whole milliseconds would not tell
+        // the two apart.
+        TestClock::setTickUs(100);
         LinkTestHost host(LinkProfile::options(), radio.get());
         current = &host;
         QStringList labels;
@@ -64,13 +68,17 @@ private slots:
         host.write->click();
         TestClock::advance(60000);
         const auto frames = radio->frames();
-        // The handshake crosses the line at 24, after the 5 ms pause: the
+        // The handshake crosses the line at 23.4, after the 5 ms pause: the
         // identification is taken at once. The password request goes out at
-        // 40, its pause ends at 45 when the reply is in.
+        // 39.4 and its block is in at 43.6, but nothing goes on until the
+        // pause has ended at 44.4: the block's Ack goes out then.
         QCOMPARE(frames[1].bytes, Ack);
-        QCOMPARE(frames[1].firstMs, 24.0);
-        QCOMPARE(frames[2].firstMs, 40.0);
-        QCOMPARE(frames[3].firstMs, 45.0);
+        QCOMPARE(frames[1].firstMs, 23.4);
+        QCOMPARE(frames[2].firstMs, 39.4);
+        QCOMPARE(radio->sent().at(1).bytes.left(3), hex("583DF0"));
+        QCOMPARE(radio->sent().at(1).ms, 43.6);
+        QCOMPARE(frames[3].bytes, Ack);
+        QCOMPARE(frames[3].firstMs, 44.4);
         QCOMPARE(frames.size(), 4 + 32);
         QCOMPARE(labels.first(), QStringLiteral("Writing  1  Data Block"));
         QCOMPARE(bars.first(), 3);
