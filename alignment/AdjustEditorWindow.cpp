@@ -6,7 +6,6 @@
 #include "alignment/AdjustPasswords.h"
 #include "alignment/AdjustTexts.h"
 #include "alignment/AdjustValueBoxes.h"
-#include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
 #include "memory/AdjustDefaults.h"

@@ -1,14 +1,20 @@
 #pragma once
-// The alignment editor's own parts of its exchange with the radio (the
-// settings are the link profile's alignment row): the preamble frame ahead
+// The alignment editor's exchange with the radio: its settings
+// (LinkProfile::alignment, the block 0x3C00-0x3DFF with no password stage),
+// and its own parts: the preamble frame ahead
 // of the 32 row frames of a write, the rows sent from AdjustImage, and the
 // data taken from fixed places of each reply (the link takes a reply only
 // behind its Ack and with the echo of its request).
 #include "alignment/AdjustLayout.h"
+#include "link/LinkSettings.h"
 #include "link/LinkState.h"
 
 #include <QByteArray>
 #include <array>
+
+namespace LinkProfile {
+LinkSettings alignment();  // frm_Adj_Txp: no password stage, a preamble ahead of a write
+}
 
 // The code in data bytes 0-7 of the preamble, the same in every write.
 inline constexpr std::array<quint8, 8> AdjustPreambleCode{0x5A, 0x51, 0x37, 0x33, 0x31, 0x30, 0x41, 0x4A};

@@ -23,6 +23,7 @@
 #include "link/MainPanels.h"
 #include "support/LinkTestHost.h"
 #include "support/SimRadio.h"
+#include "signalling/TwoToneLink.h"
 
 namespace {
 constexpr int Com = 9;

@@ -20,6 +20,37 @@ constexpr int NameRegionOffset = MemoryMap::RowAddress(MemoryMap::ChannelNameFir
 constexpr int NameImageRow = MemoryMap::ChannelNameFirstRow;
 }
 
+namespace LinkProfile {
+
+LinkSettings channels()
+{
+    LinkSettings s;
+    setChannelCounts(s);
+    s.countsFollowChannels = true;  // the channel count is the model's
+    s.regionReset = RegionReset::OnEvery;
+    s.writeRetries = 1;
+    s.retryDelayMs = 1500;
+    s.identPanels = IdentPanels::ThreeBands;
+    s.firstReadBlock = 1;
+    s.readDoneBar100 = false;      // the last request left the bar at 100
+    s.readDoneLabelFirst = false;  // the label after the box
+    s.failureReport = FailBox | FailPanel2;
+
+    LinkTexts &t = s.texts;
+    portErrorBox(t);
+    t.writeProgressBefore = {"Writeing  ", "正在写入  "};
+    t.writeProgressAfter = {"  Channel", "  信道"};
+    t.afterReadTitle = PromptTitle;
+    t.afterReadBox = {"Complete reading data from the transceiver.", "从对讲机中读取数据完毕 ！"};
+    t.afterReadLabel = {"Read Channel Data is Ok ！", "信道数据读出正常 ！"};
+    t.afterWriteTitle = PromptTitle;
+    t.afterWriteBox = {"Complete writing the data to transceiver.", "向对讲机写入数据完毕 ！"};
+    t.afterWriteLabel = {"Channel Data Writed ！", "信道数据写入完毕 ！"};
+    return s;
+}
+
+}
+
 QString DecodeRawNameBytes(const quint8 *bytes)
 {
     if (bytes[0] == 0xFF)

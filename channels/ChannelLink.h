@@ -13,6 +13,10 @@
 
 class FlexGrid;
 
+namespace LinkProfile {
+LinkSettings channels();  // frm_chann: channels and names alternating
+}
+
 // The text of 8 raw name bytes as the exchange shows them after a read:
 // 0-9 their digit, 17-37 "A"-"U" (but 0x20, a blank), 48-250 the character
 // of that byte, 251 "+", 253 "-", 0x20 and 0xFF a blank, anything else

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "channels/FmGridRules.h"
-#include "link/LinkProfiles.h"
+#include "channels/FmLink.h"
 #include "channels/FmRecord.h"
 #include "channels/FmRows.h"
 #include "channels/FmTexts.h"

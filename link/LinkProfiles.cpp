@@ -10,19 +10,16 @@
 #include "memory/MemoryImage.h"
 #include "memory/MemoryMap.h"
 
-// Each profile sets only what differs from LinkSettings' defaults.
+// Each profile sets only what differs from LinkSettings' defaults. The
+// editors' profiles lie next to their windows and build on the pieces here.
 
-namespace {
-// The port box of the channel and FM editors and of the whole-radio read,
-// write and password windows: its own text, under the prompt title.
+namespace LinkProfile {
 void portErrorBox(LinkTexts &t)
 {
     t.portOpenTitle = PromptTitle;
     t.portOpen = LinkText::PortError;
 }
 
-// The stretch of radio memory: `blocks` 64-byte blocks read from readBase,
-// `rows` 16-byte rows written from writeBase.
 LinkSettings stretch(int readBase, int writeBase, int blocks, int rows)
 {
     LinkSettings s;
@@ -33,10 +30,16 @@ LinkSettings stretch(int readBase, int writeBase, int blocks, int rows)
     return s;
 }
 
-// What the option, DTMF and FM editors' exchanges share: an area read as 8
-// blocks and written as 32 rows from `base`, the write label counting the
-// rows acknowledged so far.
-LinkSettings editorAreaLink(int base)
+void identificationAlone(LinkSettings &s)
+{
+    s.ackIdentReply = false;
+    s.identAckPauseSteps = 0;
+    s.passwordStage = false;
+    s.ackPasswordBlock = false;
+    s.passwordAckPauseSteps = 0;
+}
+
+LinkSettings editorArea(int base)
 {
     LinkSettings s = stretch(base, base, 8, 32);
     s.writeLabelOffset = 0;
@@ -66,11 +69,7 @@ LinkSettings startupIdentify()
     s.bytePerTick = true;
     s.replyTimeoutMs = 5000;
     s.byteTimeoutMs = 5000;
-    s.ackIdentReply = false;
-    s.identAckPauseSteps = 0;
-    s.passwordStage = false;
-    s.ackPasswordBlock = false;
-    s.passwordAckPauseSteps = 0;
+    identificationAlone(s);
     s.failureReport = 0;
     return s;
 }
@@ -124,84 +123,6 @@ LinkSettings wholeWrite()
     return s;
 }
 
-LinkSettings channels()
-{
-    LinkSettings s;
-    setChannelCounts(s);
-    s.countsFollowChannels = true;  // the channel count is the model's
-    s.regionReset = RegionReset::OnEvery;
-    s.writeRetries = 1;
-    s.retryDelayMs = 1500;
-    s.identPanels = IdentPanels::ThreeBands;
-    s.firstReadBlock = 1;
-    s.readDoneBar100 = false;      // the last request left the bar at 100
-    s.readDoneLabelFirst = false;  // the label after the box
-    s.failureReport = FailBox | FailPanel2;
-
-    LinkTexts &t = s.texts;
-    portErrorBox(t);
-    t.writeProgressBefore = {"Writeing  ", "正在写入  "};
-    t.writeProgressAfter = {"  Channel", "  信道"};
-    t.afterReadTitle = PromptTitle;
-    t.afterReadBox = {"Complete reading data from the transceiver.", "从对讲机中读取数据完毕 ！"};
-    t.afterReadLabel = {"Read Channel Data is Ok ！", "信道数据读出正常 ！"};
-    t.afterWriteTitle = PromptTitle;
-    t.afterWriteBox = {"Complete writing the data to transceiver.", "向对讲机写入数据完毕 ！"};
-    t.afterWriteLabel = {"Channel Data Writed ！", "信道数据写入完毕 ！"};
-    return s;
-}
-
-LinkSettings dtmf()
-{
-    LinkSettings s = editorAreaLink(MemoryMap::RowAddress(MemoryMap::DtmfAreaRow));
-    s.retryDelayMs = 2000;
-    // No box: panel 2, and the status label says the exchange failed.
-    s.failureReport = FailPanel2;
-
-    LinkTexts &t = s.texts;
-    t.afterReadLabel = {"Read DTMF Signal parameters in gear. ", "DTMF 信令参数读出正常 ！"};
-    t.afterWriteBox = {"Complete Written DTMF Signal parameters to the transceiver.",
-                       "向对讲机写入 DTMF 信令参数完毕 ！"};
-    t.afterWriteLabel = {"Complete Written DTMF Signal parameters ", "DTMF 信令参数写入完毕 ！"};
-    return s;
-}
-
-LinkSettings twoTone()
-{
-    const int area = MemoryMap::RowAddress(MemoryMap::TwoToneAreaRow);
-    return stretch(area, area, 12, 48);
-}
-
-LinkSettings fiveTone()
-{
-    return stretch(MemoryMap::RowAddress(MemoryMap::FiveToneAreaRow),
-                   MemoryMap::RowAddress(MemoryMap::FiveToneTableRow), 8, 96);
-}
-
-LinkSettings alignment()
-{
-    LinkSettings s = stretch(0x3C00, 0x3C00, 8, 32);  // the alignment block, 0x3C00-0x3DFF
-    s.retryDelayMs = 2000;
-    // No Ack for the identification and no password block: the first
-    // frame of the data phase carries the Ack.
-    s.ackIdentReply = false;
-    s.identAckPauseSteps = 0;
-    s.passwordStage = false;
-    s.ackPasswordBlock = false;
-    s.passwordAckPauseSteps = 0;
-    s.firstReadRequestAck = true;
-    s.replyBehindAck = true;  // the data are taken from reply bytes 5-68
-    // The write label keeps its offset -1: the preamble's Ack shows -1, row r's r.
-    s.failureReport = FailPanel2;  // no box
-
-    LinkTexts &t = s.texts;
-    t.afterReadLabel = {"Read optional parameters in gear. ", "调整参数读出正常 ！"};
-    t.afterReadBox = {"Complete reading the data from transceiver.", "从对讲机中读取调整数据完毕 ！"};
-    t.afterWriteBox = {"Complete writing optional parameters to the transceiver.", "调整参数写入完毕 ！"};
-    t.afterWriteLabel = {"Complete writing optional parameters ", "调整参数写入完毕 ！"};
-    return s;
-}
-
 LinkSettings password()
 {
     namespace T = PasswordText;
@@ -223,35 +144,6 @@ LinkSettings password()
     t.failureAfterRows = T::MayHoldNew;
     t.passwordRefused = T::OldRefused;
     t.afterWriteBox = T::Success;
-    return s;
-}
-
-LinkSettings fm()
-{
-    LinkSettings s = editorAreaLink(MemoryMap::RowAddress(MemoryMap::FmAreaRow));
-    s.readBlocks = 4;
-    s.writeRows = 16;
-    s.typedPasswordChecked = true;  // the one exchange that compares the typed password
-    s.regionReset = RegionReset::OnRead;
-
-    LinkTexts &t = s.texts;
-    portErrorBox(t);
-    t.afterReadLabel = {"Read FM Radio parameters in gear. ", " FM 收音机参数读出正常 ！"};
-    t.afterWriteBox = {"Complete Written FM parameters to the transceiver.", "向对讲机写入参数完毕 ！"};
-    t.afterWriteLabel = {"Complete Written FM parameters ", "收音机参数写入完毕 ！"};
-    return s;
-}
-
-LinkSettings options()
-{
-    LinkSettings s = editorAreaLink(MemoryMap::RowAddress(MemoryMap::OptionBlockRow));
-    s.framePauseSteps = 200000;  // after every frame the editor sends
-
-    LinkTexts &t = s.texts;
-    t.afterReadLabel = {"Read optional parameters in gear. ", "可选参数读出正常 ！"};
-    t.afterWriteBox = {"Complete writing optional parameters to the transceiver.",
-                       "向对讲机写入可选参数完毕 ！"};
-    t.afterWriteLabel = {"Complete writing optional parameters ", "可选参数写入完毕 ！"};
     return s;
 }
 

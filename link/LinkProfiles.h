@@ -1,8 +1,11 @@
 #pragma once
-// Every window's exchange with the radio as plain data, in one table: where
-// it reads and writes, its retries, delays, handshake and texts. A window
-// takes its row; its own routines (unpacking, show, preamble) are its
-// LinkClient's, and only variants of the link itself subclass LinkSession.
+// The exchanges of the link's own windows as plain data (the start-up
+// identification, the whole-radio read and write, the password change), and
+// the pieces every window's profile is built from. Each editor's profile
+// lies next to its window (ChannelLink, FmLink, OptionLink, DtmfLink,
+// TwoToneLink, FiveToneLink, AdjustLink). A profile sets only what differs
+// from LinkSettings' defaults; a window's routines are its LinkClient's, and
+// only variants of the link itself subclass LinkSession.
 #include "link/LinkSettings.h"
 
 // The whole-radio write's stretch: image rows 0 to 783 (radio 0x0000-0x30FF).
@@ -12,14 +15,21 @@ namespace LinkProfile {
 LinkSettings startupIdentify();  // the main window's identification
 LinkSettings wholeRead();        // Form_Comm_Read
 LinkSettings wholeWrite();       // Form_Comm_Write
-LinkSettings channels();         // frm_chann: channels and names alternating
-LinkSettings dtmf();             // frm_dtmf: the DTMF area, failure in panel 2 alone
-LinkSettings twoTone();          // frm_2tone, the engine's canonical exchange
-LinkSettings fiveTone();         // frm_5tone
-LinkSettings fm();               // frm_FM: compares the typed password
-LinkSettings alignment();        // frm_Adj_Txp: no password stage, a preamble ahead of a write
 LinkSettings password();         // Form_Write_PassWord (its link is PasswordSession)
-LinkSettings options();          // frm_option: the option area, 0x0E00-0x0FFF
+
+// The stretch of radio memory: `blocks` 64-byte blocks read from readBase,
+// `rows` 16-byte rows written from writeBase.
+LinkSettings stretch(int readBase, int writeBase, int blocks, int rows);
+// A handshake of the identification alone: no Ack answers it and no pause
+// follows, and no password block is asked for.
+void identificationAlone(LinkSettings &s);
+// What the option, DTMF and FM editors' exchanges share: an area read as 8
+// blocks and written as 32 rows from `base`, the write label counting the
+// rows acknowledged so far.
+LinkSettings editorArea(int base);
+// The port box of the channel and FM editors and of the whole-radio read,
+// write and password windows: its own text, under the prompt title.
+void portErrorBox(LinkTexts &t);
 }
 
 // 64-byte blocks the channel exchange reads per region for `channels`

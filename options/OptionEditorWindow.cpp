@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "link/LinkControls.h"
-#include "link/LinkProfiles.h"
+#include "options/OptionLink.h"
 #include "link/LinkSession.h"
 #include "memory/MemoryImage.h"
 #include "memory/MemoryMap.h"

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "link/LinkProfiles.h"
+#include "signalling/DtmfLink.h"
 #include "link/LinkSession.h"
 #include "link/UnsavedTexts.h"
 #include "memory/CharacterCodec.h"

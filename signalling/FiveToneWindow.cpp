@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "link/LinkProfiles.h"
+#include "signalling/FiveToneLink.h"
 #include "link/LinkSession.h"
 #include "memory/FiveToneDefaults.h"
 #include "memory/MemoryMap.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "link/LinkProfiles.h"
+#include "signalling/TwoToneLink.h"
 #include "link/LinkSession.h"
 #include "memory/TwoToneDefaults.h"
 #include "platform/FlexGrid.h"

@@ -1,7 +1,7 @@
 // The alignment exchange's own frames and replies: the preamble, the row
 // frames, and the unpacking of eight replies into the 32 rows of the block.
 // Which replies count is the link's one check (tests/link/tst_frames.cpp,
-// tests/link/tst_wrongblock.cpp, tests/alignment/tst_adjustexchange.cpp).
+// tests/app/tst_wrongblockexchanges.cpp, tests/alignment/tst_adjustexchange.cpp).
 #include "alignment/AdjustLink.h"
 #include "link/Frames.h"
 

@@ -4,7 +4,7 @@
 // host is never shown, its button stands for the window's.
 #include <QtTest>
 
-#include "link/LinkProfiles.h"
+#include "channels/FmLink.h"
 #include "link/LinkState.h"
 #include "link/LinkSession.h"
 #include "memory/MemoryImage.h"

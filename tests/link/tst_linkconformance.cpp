@@ -2,7 +2,7 @@
 // they share with the user: while one of an exchange's own message boxes
 // (the port box) is open, that exchange stands still; a busy refusal lets it
 // run on.
-#include "link/LinkProfiles.h"
+#include "support/EngineExchanges.h"
 #include <QAction>
 #include <QPointer>
 #include <QtTest>
@@ -81,7 +81,7 @@ private slots:
         QFETCH(bool, writing);
         QFETCH(int, openAtMs);
         radio->options().replyDelayMs = 3;
-        LinkTestHost host(LinkProfile::twoTone(), radio.get());
+        LinkTestHost host(EngineExchange::oneArea(), radio.get());
         QSignalSpy read(host.session, &LinkSession::readCompleted);
         QSignalSpy written(host.session, &LinkSession::writeCompleted);
         QSignalSpy failed(host.session, &LinkSession::exchangeFailed);

@@ -2,7 +2,7 @@
 // control and real timers: the 2-tone read and write reach the simulated
 // radio byte for byte, and the last Ack is on the wire before the port closes;
 // a Read pressed while the start-up identification holds the port takes it.
-#include "link/LinkProfiles.h"
+#include "support/EngineExchanges.h"
 #include <QtTest>
 
 #include "link/LinkSession.h"
@@ -53,7 +53,7 @@ private slots:
         for (int i = 0; i < data.size(); ++i)
             data[i] = char(i * 13 + 1);
         radio->setBytes(0x2D00, data);
-        LinkTestHost host(LinkProfile::twoTone(), nullptr, true);
+        LinkTestHost host(EngineExchange::oneArea(), nullptr, true);
         QSignalSpy done(host.session, &LinkSession::readCompleted);
         host.read->click();
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
@@ -73,7 +73,7 @@ private slots:
         for (int r = 720; r < 768; ++r)
             for (int c = 0; c < 16; ++c)
                 MemoryImage[r][c] = qint16((r * 5 + c) & 0xFF);
-        LinkTestHost host(LinkProfile::twoTone(), nullptr, true);
+        LinkTestHost host(EngineExchange::oneArea(), nullptr, true);
         QSignalSpy done(host.session, &LinkSession::writeCompleted);
         host.write->click();
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
@@ -96,7 +96,7 @@ private slots:
         startup->RestartIdentify();
         QTRY_COMPARE_WITH_TIMEOUT(radio->requestCount(), 1, 5000);  // its opening command is out
         QVERIFY(startup->controls().MSC->portOpen());
-        LinkTestHost host(LinkProfile::twoTone(), nullptr, true);
+        LinkTestHost host(EngineExchange::oneArea(), nullptr, true);
         QSignalSpy done(host.session, &LinkSession::readCompleted);
         host.read->click();
         QCOMPARE(PortErrorFlag, qint16(0));
@@ -113,8 +113,8 @@ private slots:
     // program's own and busy, not set up wrong; the first read goes on.
     void secondWindowFindsThePortBusy()
     {
-        LinkTestHost first(LinkProfile::twoTone(), nullptr, true);
-        LinkTestHost second(LinkProfile::fiveTone(), nullptr, true);
+        LinkTestHost first(EngineExchange::oneArea(), nullptr, true);
+        LinkTestHost second(EngineExchange::twoBases(), nullptr, true);
         QSignalSpy done(first.session, &LinkSession::readCompleted);
         first.read->click();
         second.read->click();

@@ -1,7 +1,7 @@
 // The exchange engine with the 2-tone and 5-tone settings, against the
 // simulated radio on the manual test clock: frames byte for byte, timings,
 // progress, reports, and the faults of the line and of the windows.
-#include "link/LinkProfiles.h"
+#include "support/EngineExchanges.h"
 #include <QtTest>
 #include <memory>
 
@@ -31,7 +31,7 @@ QList<QByteArray> writeFrames(int base, int rows)
 
 LinkSettings settingsByName(const QString &name)
 {
-    return name == QLatin1String("5-tone") ? LinkProfile::fiveTone() : LinkProfile::twoTone();
+    return name == QLatin1String("5-tone") ? EngineExchange::twoBases() : EngineExchange::oneArea();
 }
 
 // Bar value and label text at the moment the radio hears each block request.
@@ -189,7 +189,7 @@ private slots:
         radio->setModel("AB-123");
         radio->setFirmware("FW0001");
         SetMainPanel(4, QStringLiteral("old"));
-        LinkTestHost host(LinkProfile::twoTone(), radio.get());
+        LinkTestHost host(EngineExchange::oneArea(), radio.get());
         host.read->click();
         TestClock::advance(60000);
         QCOMPARE(MainPanel(8), QStringLiteral(" 136-- 174"));
@@ -209,7 +209,7 @@ private slots:
     void noRadioFailsAfterFourAttempts()
     {
         radio->setSilence(0);
-        LinkTestHost host(LinkProfile::twoTone(), radio.get());
+        LinkTestHost host(EngineExchange::oneArea(), radio.get());
         QSignalSpy failed(host.session, &LinkSession::exchangeFailed);
         host.read->click();
         // First attempt's time-out: port closed and busy flags cleared for the pause.
@@ -280,7 +280,7 @@ private slots:
         case 8: o.ackBeforeBlock = false; o.blockTrailing = hex("00"); break;
         case 9: radio->replaceReply(1, QByteArray(10, char(0x06)) + "X" + QByteArray(19, char(0x20))); break;
         }
-        LinkTestHost host(LinkProfile::twoTone(), radio.get());
+        LinkTestHost host(EngineExchange::oneArea(), radio.get());
         QSignalSpy done(host.session, &LinkSession::readCompleted);
         host.read->click();
         TestClock::advance(60000);
@@ -301,7 +301,7 @@ private slots:
         bad[2] = 'X';
         radio->replaceReply(2, bad);
         radio->setSilence(3);  // and then nothing more
-        LinkTestHost host(LinkProfile::twoTone(), radio.get());
+        LinkTestHost host(EngineExchange::oneArea(), radio.get());
         host.read->click();
         // The reply is in at 66 ms: refused, it starts the reply time-out anew.
         TestClock::advance(66 + 999);
@@ -324,7 +324,7 @@ private slots:
                 b += imageRow(r);
             return b;
         }();
-        LinkTestHost host(LinkProfile::twoTone(), radio.get());
+        LinkTestHost host(EngineExchange::oneArea(), radio.get());
         QSignalSpy failed(host.session, &LinkSession::exchangeFailed);
         host.read->click();
         TestClock::advance(60000);
@@ -341,7 +341,7 @@ private slots:
     {
         radio->setBytes(0x2D00, pattern(1, 12 * 64));
         radio->setSilence(2 + 6);  // block 6 is never answered
-        LinkTestHost host(LinkProfile::twoTone(), radio.get());
+        LinkTestHost host(EngineExchange::oneArea(), radio.get());
         QSignalSpy failed(host.session, &LinkSession::exchangeFailed);
         host.read->click();
         TestClock::advance(2500);  // into the retry pause after block 6
@@ -385,7 +385,7 @@ private slots:
             radio->replaceReply(2 + 10, answer);  // the answer to row 10
         if (secondAckMs >= 0)
             radio->lateSecondAck(2 + 10, secondAckMs);
-        LinkTestHost host(LinkProfile::twoTone(), radio.get());
+        LinkTestHost host(EngineExchange::oneArea(), radio.get());
         QSignalSpy done(host.session, &LinkSession::writeCompleted);
         host.write->click();
         TestClock::advance(60000);
@@ -401,7 +401,7 @@ private slots:
 
     void readClickWhileWriteRunsOnlyShowsBusyBox()
     {
-        LinkTestHost host(LinkProfile::twoTone(), radio.get());
+        LinkTestHost host(EngineExchange::oneArea(), radio.get());
         host.write->click();
         TestClock::advance(100);
         const QString label = host.label->text();
@@ -422,7 +422,7 @@ private slots:
     {
         radio->setBytes(0x2D00, pattern(4, 12 * 64));
         radio->setSilence(0, 1);  // the first handshake goes unanswered
-        LinkTestHost host(LinkProfile::twoTone(), radio.get());
+        LinkTestHost host(EngineExchange::oneArea(), radio.get());
         QSignalSpy done(host.session, &LinkSession::readCompleted);
         host.read->click();
         TestClock::advance(2000);  // timed out at 1015, retry due at 4015
@@ -443,7 +443,7 @@ private slots:
         radio->setBytes(0x2D00, pattern(4, 12 * 64));
         fillImage(1, 720, 48);
         const QByteArray row = imageRow(720);
-        auto host = std::make_unique<LinkTestHost>(LinkProfile::twoTone(), radio.get());
+        auto host = std::make_unique<LinkTestHost>(EngineExchange::oneArea(), radio.get());
         host->read->click();
         TestClock::advance(100);
         QVERIFY(host->fake->portOpen());
@@ -470,8 +470,8 @@ private slots:
         FakeCommControl::plug(3, radio.get());
         CommPortNumber = 3;
         radio->setBytes(0x2D00, pattern(8, 12 * 64));
-        LinkTestHost first(LinkProfile::twoTone());
-        LinkTestHost second(LinkProfile::fiveTone());
+        LinkTestHost first(EngineExchange::oneArea());
+        LinkTestHost second(EngineExchange::twoBases());
         QSignalSpy done(first.session, &LinkSession::readCompleted);
         first.read->click();
         TestClock::advance(50);
@@ -498,7 +498,7 @@ private slots:
     {
         LanguageFlag = -1;
         radio->setSilence(0);
-        LinkTestHost host(LinkProfile::twoTone(), radio.get());
+        LinkTestHost host(EngineExchange::oneArea(), radio.get());
         host.read->click();
         QCOMPARE(host.label->text(), QStringLiteral("正在与对讲机联络 ！"));
         TestClock::advance(20000);
@@ -510,7 +510,7 @@ private slots:
 
     void passwordBoxFillsTypedPassword()
     {
-        LinkTestHost host(LinkProfile::twoTone(), radio.get());
+        LinkTestHost host(EngineExchange::oneArea(), radio.get());
         host.password->setText(QStringLiteral(" 12 "));
         QCOMPARE(TypedPassword[0], qint16('1'));
         QCOMPARE(TypedPassword[1], qint16('2'));

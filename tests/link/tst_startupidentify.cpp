@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "link/LinkProfiles.h"
+#include "support/EngineExchanges.h"
 #include "link/LinkState.h"
 #include "link/StartupIdentify.h"
 #include "memory/MemoryImage.h"
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(startupPort);
         TestClock::advance(3000);
         QVERIFY(startupPort->portOpen());
-        LinkTestHost editor(LinkProfile::twoTone());
+        LinkTestHost editor(EngineExchange::oneArea());
         QSignalSpy done(editor.session, &LinkSession::readCompleted);
         QSignalSpy identified(link, &StartupIdentify::identified);
         editor.read->click();

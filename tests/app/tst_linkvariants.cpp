@@ -1,6 +1,9 @@
 // The settings in which other windows' exchanges depart from the 2-tone
 // editor's: frame pause, Ack-led first request, no password block, write
 // preamble, password check, three-band identification, failure reports.
+#include "alignment/AdjustLink.h"
+#include "options/OptionLink.h"
+#include "signalling/TwoToneLink.h"
 #include "link/LinkProfiles.h"
 #include <QtTest>
 

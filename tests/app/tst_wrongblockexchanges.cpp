@@ -10,6 +10,12 @@
 #include <cmath>
 #include <memory>
 
+#include "alignment/AdjustLink.h"
+#include "channels/FmLink.h"
+#include "options/OptionLink.h"
+#include "signalling/DtmfLink.h"
+#include "signalling/FiveToneLink.h"
+#include "signalling/TwoToneLink.h"
 #include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
@@ -429,4 +435,4 @@ void TestWrongBlock::replyJustBeforeTheTimeOut()
 }
 
 QTEST_MAIN(TestWrongBlock)
-#include "tst_wrongblock.moc"
+#include "tst_wrongblockexchanges.moc"

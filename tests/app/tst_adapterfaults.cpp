@@ -4,6 +4,9 @@
 // identification at their first attempt), and an adapter that holds a byte
 // behind the last block of a read as long as its latency timer may (the
 // block is refused and read again, never taken shifted).
+#include "alignment/AdjustLink.h"
+#include "options/OptionLink.h"
+#include "signalling/TwoToneLink.h"
 #include "link/LinkProfiles.h"
 #include <QtTest>
 
