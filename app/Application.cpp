@@ -3,7 +3,7 @@
 #include "platform/Windows.h"
 
 #include <QApplication>
-#include "link/WindowNames.h"
+#include "shell/ShellWindowNames.h"
 
 int runApplication(int argc, char *argv[])
 {

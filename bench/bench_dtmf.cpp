@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "memory/CharacterCodec.h"
-#include "link/WindowNames.h"
+#include "signalling/SignallingWindowNames.h"
 #include "platform/Windows.h"
 #include "signalling/DtmfEditorWindow.h"
 #include "signalling/DtmfLayout.h"

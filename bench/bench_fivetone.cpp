@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "memory/MemoryImage.h"
-#include "link/WindowNames.h"
+#include "signalling/SignallingWindowNames.h"
 #include "platform/Windows.h"
 #include "signalling/FiveToneWindow.h"
 #include "support/ProgramState.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "memory/MemoryImage.h"
-#include "link/WindowNames.h"
+#include "signalling/SignallingWindowNames.h"
 #include "platform/Windows.h"
 #include "signalling/TwoToneEditorWindow.h"
 #include "signalling/TwoToneLayout.h"

@@ -27,7 +27,12 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QToolBar>
+#include "alignment/AdjustWindowNames.h"
+#include "channels/ChannelWindowNames.h"
 #include "link/WindowNames.h"
+#include "options/OptionWindowNames.h"
+#include "shell/ShellWindowNames.h"
+#include "signalling/SignallingWindowNames.h"
 
 namespace {
 // Panel widths in percent of the screen width.

@@ -15,7 +15,7 @@
 #include "platform/Screen.h"
 #include "platform/TextBox.h"
 #include "platform/VbTimer.h"
-#include "link/WindowNames.h"
+#include "app/AllWindowNames.h"
 #include "platform/Windows.h"
 #include "support/ClickWhereSeen.h"
 #include "support/ExchangeLabels.h"

@@ -12,7 +12,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Language.h"
 #include "platform/VbTimer.h"
-#include "link/WindowNames.h"
+#include "app/AllWindowNames.h"
 #include "platform/Windows.h"
 #include "support/FakeCommControl.h"
 #include "support/MdiStage.h"

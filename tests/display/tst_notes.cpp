@@ -8,7 +8,8 @@
 
 #include "channels/ChannelEditorWindow.h"
 #include "channels/ChannelRecord.h"
-#include "link/WindowNames.h"
+#include "channels/ChannelWindowNames.h"
+#include "signalling/SignallingWindowNames.h"
 #include "memory/MemoryImage.h"
 #include "platform/GridCellEditor.h"
 #include "platform/PickList.h"

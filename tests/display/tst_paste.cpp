@@ -9,7 +9,7 @@
 
 #include "channels/ChannelEditorWindow.h"
 #include "channels/ChannelRecord.h"
-#include "link/WindowNames.h"
+#include "channels/ChannelWindowNames.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"

@@ -14,6 +14,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/MessageBox.h"
 #include "link/WindowNames.h"
+#include "signalling/SignallingWindowNames.h"
 #include "platform/Windows.h"
 #include "support/BoxTexts.h"
 #include "support/BringOnScreen.h"

@@ -15,6 +15,7 @@
 #include "platform/PickList.h"
 #include "platform/TextBox.h"
 #include "link/WindowNames.h"
+#include "signalling/SignallingWindowNames.h"
 #include "platform/Windows.h"
 #include "memory/FiveToneDefaults.h"
 #include "platform/Language.h"
