@@ -106,7 +106,10 @@ void EditorWindow::bindLink(LinkSession *session)
 
 bool EditorWindow::mayStartExchange(bool write)
 {
-    return write ? commitOwnOpenEdit() : mayReadOverOwnRows();
+    // The window's own read replaces its rows: asked first while they hold
+    // an unsaved change or the window an open edit.
+    return write ? commitOwnOpenEdit()
+                 : ImageDocument::instance().mayReplaceRows(m_rows, hasOpenEdit(), UnsavedText::OwnReadQuestion);
 }
 
 void EditorWindow::unpackRead(LinkSession &session)
@@ -262,11 +265,6 @@ void EditorWindow::bringForward()
 {
     Windows::show(objectName());
     window()->activateWindow();
-}
-
-bool EditorWindow::mayReadOverOwnRows()
-{
-    return ImageDocument::instance().mayReplaceRows(m_rows, hasOpenEdit(), UnsavedText::OwnReadQuestion);
 }
 
 void EditorWindow::setEditorCaptions(std::initializer_list<Caption> own)

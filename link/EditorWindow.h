@@ -171,9 +171,6 @@ protected:
 
 private:
     quint64 shownHash() const;
-    // The window's own Read replaces its rows: asked first while they hold
-    // an unsaved change or the window an open edit; false: the user kept them.
-    bool mayReadOverOwnRows();
     // Called by the program-wide filter before a mouse press reaches a
     // control of this window.
     void beforeInput();

@@ -75,7 +75,7 @@ void LinkSession::Command_Write_Click()
 void LinkSession::startByButton(bool write)
 {
     if (m_settings.busyTest && exchangeRunning()) {
-        MsgBox(m_settings.texts.busy, MsgIcon::Exclamation, m_settings.texts.busyTitle);
+        busyRefusal();
         return;
     }
     // Asked before the window's own questions: a start that cannot run asks nothing.
@@ -215,6 +215,11 @@ bool LinkSession::otherExchangeRunning() const
     return false;
 }
 
+void LinkSession::busyRefusal()
+{
+    MsgBox(m_settings.texts.busy, MsgIcon::Exclamation, m_settings.texts.busyTitle);
+}
+
 bool LinkSession::refusePortHeldElsewhere()
 {
     // The start-up identification gives way (it is taken over); an exchange
@@ -225,7 +230,7 @@ bool LinkSession::refusePortHeldElsewhere()
         return false;
     for (const LinkSession *s : sessions())
         if (s != this && !s->m_settings.givesWay && s->exchangeRunning()) {
-            MsgBox(m_settings.texts.busy, MsgIcon::Exclamation, m_settings.texts.busyTitle);
+            busyRefusal();
             return true;
         }
     return false;

@@ -224,6 +224,8 @@ private:
     // writes the radio (not one that gives way): true once the busy box has
     // said so.
     bool refusePortHeldElsewhere();
+    // The exchange's busy box: a start refused while an exchange runs.
+    void busyRefusal();
     // Everything of the attempt before: timers, pauses, the gate, the line clock.
     void resetAttempt();
     // Moves what the port holds into the gate.

@@ -1,7 +1,6 @@
 #include "link/TransferWindow.h"
 
 #include "link/LinkSession.h"
-#include "link/LinkState.h"
 #include "link/LinkTexts.h"
 #include "link/WholeRadioTexts.h"
 #include "link/ImageDocument.h"

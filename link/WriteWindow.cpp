@@ -3,7 +3,6 @@
 #include "link/ImageDocument.h"
 #include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
-#include "link/LinkState.h"
 #include "link/LinkTexts.h"
 #include "link/ReplyRows.h"
 #include "link/WholeRadioTexts.h"
