@@ -1,7 +1,7 @@
 // What the grid shows is what is saved and sent: an edit still open in the
 // channel editor (typed, its cell not left) goes into a ".dat" saved from
-// the toolbar and into the whole-radio write, and is dropped when a file
-// replaces the image. An edit that may be neither stored nor dropped (a
+// the toolbar and into the whole-radio write, and is dropped when a file or
+// the whole radio's read replaces the image. An edit that may be neither stored nor dropped (a
 // 5-tone frame of the wrong length) stops the save and the write, with the
 // text and the focus kept in its box. Closing the editor commits its open
 // edit the same way, by its close box, its Close button or a toolbar button
@@ -11,6 +11,7 @@
 #include "channels/ChannelEditorWindow.h"
 #include "channels/ChannelRecord.h"
 #include "link/LinkSession.h"
+#include "link/ReadWindow.h"
 #include "link/WriteWindow.h"
 #include "memory/MemoryImage.h"
 #include "platform/FlexGrid.h"
@@ -183,6 +184,21 @@ private slots:
         QVERIFY(!editor->editor()->isOpen());
         editor->MSF_Chann->setCurrentCell(3, 12);
         QCOMPARE(nameBytes(0), QByteArray(8, char(0xFF)));
+    }
+
+    // The same when the whole radio is read over the image.
+    void wholeReadDropsTheOpenEdit()
+    {
+        radio->setBytes(0x1000, QByteArray("RADIO\xFF\xFF\xFF", 8));
+        typeName(QStringLiteral("dropped"));
+        main->Toolbar1_ButtonClick(QStringLiteral("read"));
+        auto *read = Windows::get<ReadWindow>(QStringLiteral("Form_Comm_Read"));
+        QVERIFY(read);
+        QVERIFY(clickWhereSeen(read->Command_read));
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 900000));
+        QVERIFY(!editor->editor()->isOpen());
+        editor->MSF_Chann->setCurrentCell(3, 12);
+        QCOMPARE(nameBytes(0), QByteArray("RADIO\xFF\xFF\xFF", 8));
     }
 
     // Closing the channel editor with an edit open in it (typed, its cell

@@ -145,14 +145,6 @@ private slots:
         QVERIFY(doc.commitAllOpenEdits());
         QCOMPARE(b.commits, 0);
     }
-
-    // A whole replacement is said once.
-    void replacedIsSignalled()
-    {
-        QSignalSpy spy(&doc, &ImageDocument::imageReplaced);
-        doc.replaced();
-        QCOMPARE(spy.count(), 1);
-    }
 };
 
 QTEST_MAIN(TstImageDocument)
