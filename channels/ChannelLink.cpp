@@ -1,7 +1,5 @@
 #include "channels/ChannelLink.h"
 
-#include <cmath>
-
 #include "channels/ChannelRecord.h"
 #include "channels/ChannelRows.h"
 #include "link/Frames.h"
