@@ -29,8 +29,10 @@ GridCellEditor::GridCellEditor(FlexGrid *grid, TextBox *text, PickList *list, Gr
         m_list->installEventFilter(this);
     }
     m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
     connect(m_grid, &FlexGrid::gridClick, this, &GridCellEditor::open);
     connect(m_grid, &FlexGrid::scrolled, this, &GridCellEditor::follow);
+    connect(m_grid, &FlexGrid::scrolled, this, &GridCellEditor::followNote);
     connect(m_grid, &FlexGrid::leaveCell, this, &GridCellEditor::leaveCell);
     if (m_list) {
         connect(m_list, &PickList::picked, this, &GridCellEditor::picked);
@@ -150,10 +152,8 @@ void GridCellEditor::follow()
     QWidget *w = openWidget();
     if (!w)
         return;
-    const QRect cell = m_grid->cellRect(m_row, m_col);
-    const QRect view = m_grid->viewport()->geometry();
-    const bool inView = cell.isValid() && view.contains(cell.center());
-    if (m_hidden || !inView) {
+    const QRect cell = cellInView(m_row, m_col);
+    if (m_hidden || cell.isEmpty()) {
         if (editorHasFocus())
             m_grid->setFocus(Qt::OtherFocusReason);
         w->hide();
@@ -199,9 +199,29 @@ void GridCellEditor::noteOnCell(int row, int col, const BiText &words)
         if (m_list)
             m_note->keepWhileFocusIn(m_list);
     }
+    // A cell out of view: the note stands under the whole grid, and stays there.
+    const QRect cell = cellInView(row, col);
+    m_noteRow = cell.isEmpty() ? -1 : row;
+    m_noteCol = cell.isEmpty() ? -1 : col;
+    m_note->say(words.text(), cell);
+}
+
+void GridCellEditor::followNote()
+{
+    if (!m_note || !m_note->isVisible() || m_noteRow < 0)
+        return;
+    const QRect cell = cellInView(m_noteRow, m_noteCol);
+    if (cell.isEmpty())
+        m_note->takeDown();  // it would stand under another cell
+    else
+        m_note->follow(cell);
+}
+
+QRect GridCellEditor::cellInView(int row, int col) const
+{
     const QRect cell = m_grid->cellRect(row, col);
     const QRect view = m_grid->viewport()->geometry();
-    m_note->say(words.text(), cell.isValid() && view.contains(cell.center()) ? cell : QRect());
+    return cell.isValid() && view.contains(cell.center()) ? cell : QRect();
 }
 
 QString GridCellEditor::cellNote() const
@@ -300,6 +320,13 @@ void GridCellEditor::enterPressed()
 
 bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
 {
+    // The cells moved in the window without a scroll: the grid moved, or its
+    // viewport was resized (the cell may now lie outside it).
+    if ((watched == m_grid && event->type() == QEvent::Move)
+        || (watched == m_grid->viewport() && event->type() == QEvent::Resize)) {
+        follow();
+        followNote();
+    }
     if (!isOpen())
         return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();

@@ -9,8 +9,9 @@
 // - when an editor closes or hides (a commit, Return, Tab, a scroll out of
 //   view), the keyboard focus goes back to the grid, never to a button;
 //   Tab commits the edit and stays on its cell;
-// - an open editor follows its cell when the grid scrolls, and hides while
-//   the cell is out of view;
+// - an open editor follows its cell when the grid scrolls, moves or
+//   resizes, and hides while the cell is out of view; so does a note under
+//   a cell (noteOnCell), which goes for good once its cell is out of view;
 // - commitOpenEdit() commits an edit still open (before the image is saved
 //   or sent); discardOpenEdit() drops it (the image it belongs to was
 //   replaced);
@@ -78,7 +79,8 @@ public:
     // Called by a rule's commit that drops what was typed into (row, col):
     // says why with the note a refused key gets (TypingNote), under the
     // cell. It stays while the focus is on the grid or its editors and goes
-    // as a refused key's note goes.
+    // as a refused key's note goes; it moves with its cell when the grid
+    // scrolls, moves or resizes, and goes once the cell is out of view.
     void noteOnCell(int row, int col, const BiText &words);
     // The words of that note while it is up, else empty.
     QString cellNote() const;
@@ -110,6 +112,12 @@ private:
     void picked(int index);
     void enterPressed();
     void follow();
+    // The note under a cell, under that cell as the grid shows it now, or
+    // taken down when the cell is out of view.
+    void followNote();
+    // The cell's rectangle in the grid when the cell is in view (its centre
+    // in the cells' viewport), else an empty one.
+    QRect cellInView(int row, int col) const;
     void close();
     bool editorHasFocus() const;
     QWidget *openWidget() const;
@@ -132,4 +140,6 @@ private:
     int m_busy = 0;
     int m_pressesSinceOpen = 0;  // mouse presses into the editor since it opened
     QPointer<TypingNote> m_note;  // a commit's note under its cell
+    int m_noteRow = -1;           // the note's cell; -1: under the whole grid
+    int m_noteCol = -1;
 };

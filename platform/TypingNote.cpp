@@ -87,6 +87,14 @@ void TypingNote::say(const QString &words, const QRect &under)
     QAccessible::updateAccessibility(&alert);
 }
 
+void TypingNote::follow(const QRect &under)
+{
+    if (!m_up || !m_box)
+        return;
+    m_under = under.isEmpty() ? m_box->rect() : under;
+    place();
+}
+
 void TypingNote::place()
 {
     QWidget *window = parentWidget();

@@ -34,6 +34,11 @@ public:
     // The focus on `w` keeps the note up as the focus on the box does (the
     // cell editors of a grid that says a note under a cell).
     void keepWhileFocusIn(QWidget *w) { m_keepers.push_back(w); }
+    // The part of the box the note stands under has moved (a grid's cell
+    // scrolled, or its grid moved or resized): the note that is up stands
+    // under `under` (as for say) now, its words and its seconds as they
+    // were. Nothing while no note is up.
+    void follow(const QRect &under);
     // Takes the note down and gives the box its own description back.
     void takeDown();
     // Where the note stands on the screen.

@@ -6,12 +6,15 @@
 // takes the text closes the editor as before; a list can open on an item
 // it picks (a stored value beyond the list). An editor opens with its whole
 // text selected, so that typing replaces it, also after the double click
-// that opened it; Escape abandons the edit; Return commits at once.
+// that opened it; Escape abandons the edit; Return commits at once. A note
+// a commit says under its cell moves with the cell, or goes once the cell
+// is out of view.
 #include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/MessageBox.h"
 #include "platform/PickList.h"
 #include "platform/TextBox.h"
+#include "platform/TypingNote.h"
 #include "support/BoxTexts.h"
 #include "support/ClickWhereSeen.h"
 #include "support/OnScreenMessageBox.h"
@@ -24,8 +27,11 @@
 #include <memory>
 
 namespace {
-// Column 1 is typed and takes three characters or none; column 2 is a
-// list, which picks "c" as it opens on a cell that shows "?".
+constexpr BiText NoBang{"No \"!\" here.", "这里不能有 \"!\""};
+
+// Column 1 is typed and takes three characters or none; a text with a "!"
+// is dropped with a note under its cell. Column 2 is a list, which picks
+// "c" as it opens on a cell that shows "?".
 class ThreeCharacterRules : public GridCellRules
 {
 public:
@@ -45,6 +51,10 @@ public:
     }
     void commit(GridCellEditor &editor, int row, int col, const QString &text) override
     {
+        if (col == 1 && text.contains(QLatin1Char('!'))) {
+            editor.noteOnCell(row, col, NoBang);
+            return;
+        }
         if (col == 1 && text.size() != 3 && !text.isEmpty()) {
             MsgBox(QStringLiteral("three"), MsgIcon::Exclamation, QStringLiteral("t"));
             editor.stayOnCell();
@@ -407,6 +417,90 @@ private slots:
         // The cell opens again on what it held.
         QVERIFY(s->click(2, 1));
         QCOMPARE(s->text->text(), "a c");
+    }
+    // An open editor keeps to its cell when the grid moves in its window;
+    // the grid made too short to show the cell hides it, the focus on the
+    // grid, and the edit waits for the cell to be seen again.
+    void openEditorKeepsToItsCell_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("grid moved in its window") << "move";
+        QTest::newRow("grid made shorter: the cell cut off") << "shorter";
+    }
+    void openEditorKeepsToItsCell()
+    {
+        QFETCH(QString, how);
+        QVERIFY(s->click(7, 1));
+        QTest::keyClicks(s->text, "ab");
+        const int height = s->grid->height();
+        if (how == "move") {
+            s->grid->move(s->grid->x() + 30, s->grid->y() + 40);
+            QCOMPARE(QApplication::focusWidget(), s->text);
+        } else {
+            s->grid->resize(s->grid->width(), s->grid->cellRect(4, 1).bottom() + 2);
+            QVERIFY(!s->text->isVisible());
+            QCOMPARE(QApplication::focusWidget(), s->grid);
+            s->grid->resize(s->grid->width(), height);
+        }
+        QVERIFY(s->text->isVisible());
+        QCOMPARE(s->text->geometry(), s->grid->cellRect(7, 1).translated(s->grid->pos()));
+        QCOMPARE(s->text->text(), "ab");
+        QVERIFY(s->rules.commits.isEmpty());
+    }
+
+    // A note said under a cell (Return on a text the rules drop) stands
+    // under that cell wherever the cells go while it is in view: a turn of
+    // the mouse wheel, the grid moved in its window. A cell taken out of
+    // view (the wheel turned further, the grid made too short to show it)
+    // takes its note with it: no note is left over another row's cells.
+    void noteStaysWithItsCell_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("inView");
+        QTest::newRow("wheel, one notch: the cell in view") << "wheel 1" << true;
+        QTest::newRow("grid moved in its window") << "move" << true;
+        QTest::newRow("wheel, three notches: the cell out of view") << "wheel 3" << false;
+        QTest::newRow("grid made shorter: the cell cut off") << "shorter" << false;
+    }
+    void noteStaysWithItsCell()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, inView);
+        QVERIFY(s->click(7, 1));
+        QTest::keyClicks(s->text, "ab!");
+        s->key(Qt::Key_Return);
+        QCOMPARE(s->editor.cellNote(), NoBang.text());
+        TypingNote *note = TypingNote::of(s->grid);
+        QVERIFY(note);
+        // Where a note under the cell stands: its left edge under the cell's, its top on the cell's bottom.
+        auto underCell = [this] {
+            const QRect cell = s->grid->cellRect(7, 1);
+            return s->grid->mapTo(&s->window, QPoint(cell.left(), cell.bottom() + 1));
+        };
+        QCOMPARE(note->pos(), underCell());
+        const QPoint before = note->pos();
+        if (how == "wheel 1" || how == "wheel 3") {
+            QVERIFY(s->wheelDown(how == "wheel 1" ? 1 : 3));
+            QVERIFY(s->grid->topRow() > 1);
+        } else if (how == "move") {
+            s->grid->move(s->grid->x() + 30, s->grid->y() + 40);
+        } else {
+            s->grid->resize(s->grid->width(), s->grid->cellRect(4, 1).bottom() + 2);
+        }
+        QCOMPARE(QApplication::focusWidget(), s->grid);
+        if (inView) {
+            QVERIFY(s->grid->viewport()->geometry().contains(s->grid->cellRect(7, 1).center()));
+            QVERIFY(note->isVisible());
+            QCOMPARE(s->editor.cellNote(), NoBang.text());
+            QVERIFY(note->pos() != before);
+            QCOMPARE(note->pos(), underCell());
+        } else {
+            QVERIFY(!s->grid->viewport()->geometry().contains(s->grid->cellRect(7, 1).center()));
+            QVERIFY(!note->isVisible());
+            QCOMPARE(s->editor.cellNote(), QString());
+        }
+        QCOMPARE(s->grid->textMatrix(7, 1), "");
+        QVERIFY(s->rules.commits.isEmpty());
     }
 };
 
