@@ -333,6 +333,17 @@ bool LinkSession::imageExchangeRunning()
     return false;
 }
 
+bool LinkSession::refuseWhilePortHeld(int com)
+{
+    for (LinkSession *s : sessions())
+        if (!s->m_settings.givesWay && s->exchangeRunning() && s->m_controls.MSC
+            && s->m_controls.MSC->commPort() == com) {
+            s->busyRefusal();
+            return true;
+        }
+    return false;
+}
+
 int LinkSession::pauseMs(int steps)
 {
     // The pauses were counted loops of a few microseconds per thousand

@@ -99,6 +99,12 @@ public:
     // True while an exchange that reads or writes the memory image runs:
     // the start-up identification, which gives way, touches none of it.
     static bool imageExchangeRunning();
+    // A test open of COM `com` by another part of the program (the port
+    // setup's Confirm): when an exchange that reads or writes the radio
+    // holds that port (from its first frame to its last report, its retry
+    // pauses included), its busy box says so and the answer is true. The
+    // port is then busy, not wrongly set up.
+    static bool refuseWhilePortHeld(int com);
 
     // The exchange's state that windows and tests read (flags: -1 true, 0
     // false): a write or a read runs, the data phase has begun, the block

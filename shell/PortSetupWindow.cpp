@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "link/LinkSession.h"
 #include "link/LinkState.h"
 #include "link/StartupIdentify.h"
 #include "platform/Language.h"
@@ -87,9 +88,16 @@ bool PortSetupWindow::event(QEvent *e)
 
 void PortSetupWindow::Command_ok_Click()
 {
+    int chosen = CommPortNumber;
     for (int n = 1; n <= ComPorts::Highest; ++n)
         if (Option[n - 1]->isChecked())
-            CommPortNumber = qint16(n);
+            chosen = n;
+    // The port a read or write of this program holds is busy, not wrongly
+    // set up: the exchange's busy box says so, and nothing changes (the
+    // panels keep what that exchange's identification showed).
+    if (LinkSession::refuseWhilePortHeld(chosen))
+        return;
+    CommPortNumber = qint16(chosen);
     for (int panel : {2, 4, 6, 8, 10})
         SetMainPanel(panel, QString());
     StartupIdentify *link = MainLink();

@@ -1,6 +1,7 @@
 // The port setup window: the button of the current port, OK's test open of
 // the main window's port and the restarted identification, Cancel; OK while
-// the identification retries on a silent port, over pseudo-terminals.
+// the identification retries on a silent port, over pseudo-terminals; OK of
+// the port a window's own write holds.
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "link/LinkState.h"
+#include "link/LinkTexts.h"
 #include "link/StartupIdentify.h"
 #include "platform/CommControl.h"
 #include "memory/MemoryImage.h"
@@ -20,10 +22,13 @@
 #include "platform/Windows.h"
 #include "shell/PortSetupWindow.h"
 #include "support/ClickWhereSeen.h"
+#include "support/EngineExchanges.h"
 #include "support/FrameCloseBox.h"
+#include "support/ImageBytes.h"
 #include "support/MdiStage.h"
 #include "support/LinkFrames.h"
 #include "support/LinkTestBench.h"
+#include "support/LinkTestHost.h"
 #include "support/Pty.h"
 
 namespace {
@@ -358,6 +363,71 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(identified.count(), 1, 3000);
         QCOMPARE(MainPanel(2), QStringLiteral("NEWMOD"));
         QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
+    }
+
+    // A window's write holds COM20 (a row on the line, or the port closed
+    // in a retry pause between attempts): OK on COM20 says the port is busy
+    // with the exchange's busy box, not that it does not open; the panels
+    // keep what the write's identification put there, and the window stays.
+    // The write goes on to its end; OK again then identifies the radio.
+    void okOnThePortAWriteHolds_data()
+    {
+        QTest::addColumn<bool>("retryPause");
+        QTest::newRow("a row on the line") << false;
+        QTest::newRow("in a retry pause, the port closed") << true;
+    }
+    void okOnThePortAWriteHolds()
+    {
+        QFETCH(bool, retryPause);
+        plugRadio(20);
+        fillImage(5, 720, 48);  // the rows the write sends
+        LinkTestHost write(EngineExchange::oneArea());
+        QSignalSpy written(write.session, &LinkSession::writeCompleted);
+        if (retryPause)
+            radio->setSilence(8, 1);  // a row of the first attempt goes unanswered
+        write.write->click();
+        if (retryPause) {
+            while (!write.controls.Timer3->running() && TestClock::step()) {}
+            QVERIFY(write.controls.Timer3->running());
+            QVERIFY(!write.port->portOpen());
+        } else {
+            while (write.session->BlockNumber < 5 && TestClock::step()) {}
+            QVERIFY(write.port->portOpen());
+        }
+        QVERIFY(write.session->exchangeRunning());
+        QCOMPARE(written.count(), 0);
+        QCOMPARE(MainPanel(2), QStringLiteral("NEWMOD"));  // the write's identification
+        QStringList panels;
+        for (int p = 2; p <= 14; p += 2)
+            panels << MainPanel(p);
+
+        MainStandIn stage;
+        Windows::load(Name);
+        QCOMPARE(checkedPort(), 20);
+        QVERIFY(click("Command_ok"));
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
+        QCOMPARE(MsgBoxRecorder::boxes()[0].text, LinkText::Busy.text());
+        QCOMPARE(MsgBoxRecorder::boxes()[0].title, PromptTitle.text());
+        QVERIFY(Windows::isLoaded(Name));
+        QCOMPARE(int(CommPortNumber), 20);
+        for (int p = 2; p <= 14; p += 2)
+            QCOMPARE(MainPanel(p), panels[p / 2 - 1]);
+        QVERIFY(!link->controls().MSC->portOpen());
+        QVERIFY(!link->exchangeRunning());
+
+        TestClock::advance(60000);
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 2);
+        QCOMPARE(MsgBoxRecorder::boxes()[1].text, write.session->settings().texts.afterWriteBox.text());
+        QCOMPARE(radio->bytes(0x2D00, 48 * 16), pattern(5, 48 * 16));
+
+        // The write over, the port is free: OK identifies the radio there.
+        radio->setModel("OTHERM");
+        QVERIFY(click("Command_ok"));
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 2);
+        QVERIFY(!Windows::isLoaded(Name));
+        TestClock::advance(500);
+        QCOMPARE(MainPanel(2), QStringLiteral("OTHERM"));
     }
 
     void closeBoxInTheTitleBar()
