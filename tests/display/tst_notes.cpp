@@ -1,7 +1,7 @@
 // The note of a refused key under a real window system: a press on what the
 // note covers reaches that control, which takes the focus and the keys typed
-// next, in the DTMF window's code and ID boxes, the option window's code
-// boxes and the channel grid's name and tone cells, in both languages.
+// next, in the DTMF window's code and ID boxes, its check boxes and the
+// channel grid's name and tone cells, in both languages.
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QTest>
@@ -43,36 +43,35 @@ private:
 
 void TstNotes::aPressUnderTheNoteReachesTheBoxUnderIt_data()
 {
-    QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("kept");
     QTest::addColumn<int>("language");
-    // The ANI box, left, wants a whole code: it is given one.
-    const QList<std::array<const char *, 4>> pairs{
-        {"frm_dtmf", "Text_tx_Encode(1)", "Text_tx_Encode(2)", "1"},
-        {"frm_dtmf", "Text_tx_Encode(14)", "Text_tx_Encode(13)", "1"},
-        {"frm_dtmf", "Text_MID", "Text_SID", "1"},
-        {"frm_option", "Text_ANI", "Text_PttId_Begin", "123"},
-        {"frm_option", "Text_PttId_Begin", "Text_PttId_End", "1"},
+    // Each second box stands right under the first, where the first's note
+    // lies: down the column of encode codes (the last pair at its foot), the
+    // two ID boxes, and down both columns of function codes (the right
+    // column's note, kept inside the window, may reach over the left one).
+    const QList<std::array<const char *, 2>> pairs{
+        {"Text_tx_Encode(1)", "Text_tx_Encode(2)"},
+        {"Text_tx_Encode(13)", "Text_tx_Encode(14)"},
+        {"Text_MID", "Text_SID"},
+        {"Text_XC", "Text_BJ"},
+        {"Text_JT", "Text_YY"},
     };
-    for (const auto &[window, first, second, kept] : pairs)
+    for (const auto &[first, second] : pairs)
         for (const int language : {0, -1})
-            QTest::addRow("%s %s -> %s%s", window, first, second, language ? ", Chinese" : "")
-                << window << first << second << kept << language;
+            QTest::addRow("%s -> %s%s", first, second, language ? ", Chinese" : "")
+                << first << second << language;
 }
 
-// "1x" in one box (the x refused with a note), at once a click where the
-// note lies over the next box, "7": the 7 lands in the next box.
+// "1x" in one DTMF box (the x refused with a note), at once a click where
+// the note lies over the box under it, "7": the 7 lands in that box.
 void TstNotes::aPressUnderTheNoteReachesTheBoxUnderIt()
 {
-    QFETCH(QString, window);
     QFETCH(QString, first);
     QFETCH(QString, second);
-    QFETCH(QString, kept);
     QFETCH(int, language);
     LanguageFlag = qint16(language);
-    QWidget *w = program.open<QWidget>(window);
+    QWidget *w = program.open<QWidget>(WindowName::frm_dtmf);
     QVERIFY(w);
     auto *a = w->findChild<TextBox *>(first);
     auto *b = w->findChild<TextBox *>(second);
@@ -82,19 +81,19 @@ void TstNotes::aPressUnderTheNoteReachesTheBoxUnderIt()
     QVERIFY(bringOnScreen(a) && bringOnScreen(b));
     program.input->click(a);
     QTRY_COMPARE(QApplication::focusWidget(), a);
-    program.input->type(kept + QLatin1Char('x'));
-    QCOMPARE(a->text(), kept);
+    program.input->type(QStringLiteral("1x"));
+    QCOMPARE(a->text(), QStringLiteral("1"));
     const TypingNote *note = TypingNote::of(a);
     QVERIFY(note && note->isVisible());
-    // Where the note lies over the other box, or on the other box where the
-    // note has room enough elsewhere.
+    // The press lands on the note, where it lies over the other box.
     const QRect bAt(b->mapToGlobal(QPoint(0, 0)), b->size());
     const QRect over = note->globalGeometry().intersected(bAt);
-    program.input->click(over.isEmpty() ? bAt.center() : over.center());
+    QVERIFY2(!over.isEmpty(), "the note does not lie over the second box");
+    program.input->click(over.center());
     QTRY_COMPARE(QApplication::focusWidget(), b);
     QVERIFY(!note->isVisible());
     program.input->type(QStringLiteral("7"));
-    QCOMPARE(a->text(), kept);
+    QCOMPARE(a->text(), QStringLiteral("1"));
     QCOMPARE(b->text(), QStringLiteral("7"));
 }
 
