@@ -1,9 +1,9 @@
 // The whole write under a real window system: no way a person can take to
 // close or reload the write window cuts the write short. The frame's close
 // box, Program > Write to radio chosen again and the toolbar's write button,
-// Ctrl+F4 and a change of language, each through the window system while
-// the rows go out: the window stays, says why, and the radio ends up
-// holding every row.
+// the platform's close key (QKeySequence::Close: Ctrl+W on X) and a change
+// of language, each through the window system while the rows go out: the
+// window stays, says why, and the radio ends up holding every row.
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -72,7 +72,7 @@ void TstClosing::noWayOutCutsTheWholeWriteShort_data()
     QTest::newRow("the frame's close box") << "close box";
     QTest::newRow("Program > Write to radio again") << "menu";
     QTest::newRow("the toolbar's write button") << "toolbar";
-    QTest::newRow("Ctrl+F4 in the window") << "Ctrl+F4";
+    QTest::newRow("the close key in the window") << "close key";
     QTest::newRow("Language > Chinese") << "language";
 }
 
@@ -102,10 +102,12 @@ void TstClosing::noWayOutCutsTheWholeWriteShort()
         program.input->click(frame, frameCloseBoxCentre(frame));
     } else if (how == QLatin1String("menu")) {
         QVERIFY(chooseMenu(QStringLiteral("Program"), QStringLiteral("Prog_write")));
-    } else if (how == QLatin1String("Ctrl+F4")) {
+    } else if (how == QLatin1String("close key")) {
         program.input->click(w->findChild<QWidget *>(QStringLiteral("Text_PassWord")));
         QTRY_VERIFY(w->isAncestorOf(QApplication::focusWidget()));
-        program.input->key(Qt::Key_F4, true);
+        const QKeySequence close(QKeySequence::Close);
+        QVERIFY(!close.isEmpty());
+        program.input->keys(close);
     } else if (how == QLatin1String("language")) {
         QVERIFY(chooseMenu(QStringLiteral("Language_Setup"), QStringLiteral("Language_chn")));
     } else {
@@ -118,7 +120,7 @@ void TstClosing::noWayOutCutsTheWholeWriteShort()
     QCOMPARE(Windows::find(WindowName::Form_Comm_Write), alive.data());
     QVERIFY(w->session()->exchangeRunning());
     const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
-    if (how == QLatin1String("close box")) {
+    if (how == QLatin1String("close box") || how == QLatin1String("close key")) {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, LinkText::CloseBusy.text());
     }

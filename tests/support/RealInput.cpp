@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <iterator>
+#include <utility>
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -161,6 +164,29 @@ void RealInput::key(int qtKey, bool ctrl, bool shift)
     if (ctrl)
         d->fakeKey(XK_Control_L, false);
     settle();
+}
+
+void RealInput::keys(const QKeySequence &sequence)
+{
+    static constexpr std::pair<Qt::KeyboardModifier, KeySym> held[] = {
+        {Qt::ControlModifier, XK_Control_L},
+        {Qt::ShiftModifier, XK_Shift_L},
+        {Qt::AltModifier, XK_Alt_L},
+        {Qt::MetaModifier, XK_Super_L},
+    };
+    for (int i = 0; i < sequence.count(); ++i) {
+        const QKeyCombination combination = sequence[i];
+        const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+        for (const auto &[modifier, sym] : held)
+            if (modifiers & modifier)
+                d->fakeKey(sym, true);
+        d->fakeKey(keysymOf(combination.key()), true);
+        d->fakeKey(keysymOf(combination.key()), false);
+        for (auto it = std::rbegin(held); it != std::rend(held); ++it)
+            if (modifiers & it->first)
+                d->fakeKey(it->second, false);
+        settle();
+    }
 }
 
 void RealInput::settle()

@@ -5,6 +5,7 @@
 // as a person's does. Each action waits until the program has handled what
 // the server sent it (`settle`). Only the real-display tests link it
 // (RealInput.cpp, with X11 and Xtst).
+#include <QKeySequence>
 #include <QPoint>
 #include <QString>
 #include <memory>
@@ -38,6 +39,11 @@ public:
     // One key (Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_F4, a
     // letter's Qt::Key_A...), with Ctrl and/or Shift held.
     void key(int qtKey, bool ctrl = false, bool shift = false);
+    // Each key combination of `sequence` in turn, its modifiers (Ctrl,
+    // Shift, Alt, Meta) held around its key: a standard key as this
+    // platform binds it, QKeySequence(QKeySequence::Close) say. Its keys
+    // are those key() knows.
+    void keys(const QKeySequence &sequence);
 
     // Waits until the program has handled everything the server sent it so
     // far, then delivers what that posted.
