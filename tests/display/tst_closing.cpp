@@ -1,9 +1,11 @@
 // The whole write under a real window system: no way a person can take to
 // close or reload the write window cuts the write short. The frame's close
 // box, Program > Write to radio chosen again and the toolbar's write button,
-// the platform's close key (QKeySequence::Close: Ctrl+W on X) and a change
-// of language, each through the window system while the rows go out: the
-// window stays, says why, and the radio ends up holding every row.
+// and the platform's close key (QKeySequence::Close: Ctrl+W on X), each
+// through the window system while the rows go out: the window stays, says
+// why, and the radio ends up holding every row. A change of language
+// meanwhile takes effect and leaves the write and its window alone: no
+// refusal, and the write's report comes in the new language.
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -38,7 +40,11 @@ class TstClosing : public QObject
     Q_OBJECT
 private slots:
     void init() { QVERIFY(program.start()); }
-    void cleanup() { program.stop(); }
+    void cleanup()
+    {
+        LanguageFlag = 0;
+        program.stop();
+    }
 
     void noWayOutCutsTheWholeWriteShort_data();
     void noWayOutCutsTheWholeWriteShort();
@@ -123,13 +129,19 @@ void TstClosing::noWayOutCutsTheWholeWriteShort()
     if (how == QLatin1String("close box") || how == QLatin1String("close key")) {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, LinkText::CloseBusy.text());
+    } else if (how == QLatin1String("language")) {
+        // The change asks nothing of the window, so nothing is refused;
+        // nor is the change itself refused: the language is the one chosen.
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxTexts().join(QLatin1String(" / "))));
+        QCOMPARE(LanguageFlag, qint16(-1));
+        QVERIFY(program.main->menuEntry(QStringLiteral("Language_chn"))->isChecked());
+        QVERIFY(w->isVisible());
     }
     // The write goes on to its end: the radio holds every row.
     QVERIFY(runUntil([w] { return !w->session()->exchangeRunning(); }));
     QVERIFY(writeFramesHeard(program.radio) >= total);
     QVERIFY(MsgBoxRecorder::boxes().size() > boxes.size());
     QCOMPARE(MsgBoxRecorder::boxes().last().text, WholeRadioText::WriteDoneBox.text());
-    LanguageFlag = 0;
 }
 
 QTEST_MAIN(TstClosing)
