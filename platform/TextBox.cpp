@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 
@@ -25,6 +26,10 @@ std::optional<BiText> pendingRefusal;
 
 // A filter that refused without words.
 constexpr BiText CannotHold{"This box cannot hold that character .", "此处不能输入该字符 ！"};
+// A paste, drop or commit that typing would not take whole: a key of it
+// would have been dropped without a word (a letter in a number box, a key
+// past what the box's rule lets in).
+constexpr BiText CannotTake{"This box cannot take that text .", "此处不能输入该文本 ！"};
 
 // A key whose text the line edit would put into the box, whatever its
 // characters: printable ones and the invisible ones (zero-width, soft
@@ -73,17 +78,13 @@ QString TextBox::typingNote() const
     return m_note && m_note->isVisible() ? m_note->text() : QString();
 }
 
-TextBox::Passed TextBox::passInto(const QString &text, int replaced, bool typed) const
+TextBox::Passed TextBox::passInto(const QString &text, int replaced) const
 {
     Passed out = pass(text);
     const qsizetype room = m_capacity - (this->text().size() - replaced);
     if (!out.refusal && m_capacity >= 0 && !out.text.isEmpty() && out.text.size() > room) {
-        if (!typed && m_longer == Longer::CutToFit) {
-            out.text.truncate(std::max<qsizetype>(room, 0));
-        } else {
-            out.refusal = *m_capacityWords;
-            out.text.clear();
-        }
+        out.refusal = *m_capacityWords;
+        out.text.clear();
     }
     return out;
 }
@@ -146,6 +147,70 @@ TextBox::Passed TextBox::pass(const QString &text) const
     return out;
 }
 
+TextBox::Passed TextBox::typeThrough(const QString &text, std::optional<Span> span)
+{
+    if (!m_filter && m_capacity < 0) {
+        Passed out;
+        out.text = text;
+        return out;
+    }
+    // The keys are typed into the box itself, quietly, so that a rule that
+    // reads the box (its text, caret or selection) meets each key as typing
+    // would; then the box is put back as it was.
+    const QString before = this->text();
+    const int caret = cursorPosition();
+    const int selStart = selectionStart();
+    const int selLength = selectionLength();
+    const bool modified = isModified();
+    const QSignalBlocker quiet(this);
+    if (span)
+        setSelection(span->start, span->length);
+
+    const int limit = m_capacity >= 0 ? m_capacity : maxLength();
+    const bool cut = m_capacity < 0 || m_longer == Longer::CutToFit;
+    bool typedIn = false;
+    Passed out;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype step = text.at(i).isHighSurrogate() && i + 1 < text.size()
+                && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString key = text.mid(i, step);
+        i += step;
+        const qsizetype room = limit - (this->text().size() - selectionLength());
+        if (cut && room < key.size())
+            break;  // the box is full: the rest is cut
+        const Passed one = pass(key);
+        if (one.refusal || one.text.size() != key.size()) {
+            out.refusal = one.refusal.value_or(CannotTake);
+            break;
+        }
+        if (room < key.size()) {
+            out.refusal = *m_capacityWords;
+            break;
+        }
+        out.text += one.text;
+        // The last key is judged, never typed: a text of one key leaves the
+        // box untouched.
+        if (i < text.size()) {
+            insert(one.text);
+            typedIn = true;
+        }
+    }
+    if (out.refusal)
+        out.text.clear();
+
+    if (!typedIn && !span)
+        return out;
+    if (typedIn)
+        setText(before);
+    if (selLength > 0)
+        setSelection(caret == selStart ? selStart + selLength : selStart,
+                     caret == selStart ? -selLength : selLength);
+    else
+        setCursorPosition(caret);
+    setModified(modified);
+    return out;
+}
+
 QString TextBox::filtered(const QString &text) const
 {
     return pass(text).text;
@@ -181,7 +246,7 @@ void TextBox::pasteText(const QString &text)
 {
     if (isReadOnly())
         return;
-    const Passed out = passInto(oneLine(text), int(selectedText().size()));
+    const Passed out = typeThrough(oneLine(text));
     if (out.refusal) {
         sayRefused(*out.refusal);
         return;
@@ -219,7 +284,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const Passed out = passInto(text, int(selectedText().size()), true);
+    const Passed out = passInto(text, int(selectedText().size()));
     event->accept();
     if (out.refusal) {
         // Dropped as it is typed; the keys typed after it still land here.
@@ -241,9 +306,10 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    const int replaced = event->replacementLength() > 0 ? event->replacementLength()
-                                                        : int(selectedText().size());
-    const Passed out = passInto(event->commitString(), replaced);
+    std::optional<Span> replaced;
+    if (event->replacementLength() > 0)
+        replaced = Span{cursorPosition() + event->replacementStart(), event->replacementLength()};
+    const Passed out = typeThrough(event->commitString(), replaced);
     if (out.refusal) {
         // The composition ends with nothing put in; the box says why.
         QInputMethodEvent none;
@@ -310,17 +376,22 @@ void TextBox::dropEvent(QDropEvent *event)
 {
     if (!filtering() || !event->mimeData()->hasText()) {
         QLineEdit::dropEvent(event);
+        if (event->isAccepted())
+            takeFocusFromDrop();
         return;
     }
     // Judged as a paste is, landing where it is dropped: the line edit
     // takes the selection away first and removes no text of its own for a
     // drag that started in it (its drags copy), so nothing gives way to it.
-    const Passed out = passInto(oneLine(event->mimeData()->text()), 0);
+    const int at = cursorPositionAt(event->position().toPoint());
+    const Passed out = typeThrough(oneLine(event->mimeData()->text()), Span{at, 0});
     if (out.refusal) {
         event->ignore();
+        if (isReadOnly())
+            return;
+        takeFocusFromDrop();
         // Said once the drag has ended, not inside it.
-        if (!isReadOnly())
-            QTimer::singleShot(0, this, [this, holds = *out.refusal] { sayRefused(holds); });
+        QTimer::singleShot(0, this, [this, holds = *out.refusal] { sayRefused(holds); });
         return;
     }
     if (out.text.isEmpty()) {
@@ -332,8 +403,21 @@ void TextBox::dropEvent(QDropEvent *event)
     QDropEvent copy(event->position(), event->dropAction(), &data, event->buttons(),
                     event->modifiers(), event->type());
     QLineEdit::dropEvent(&copy);
-    if (copy.isAccepted())
+    if (copy.isAccepted()) {
         event->acceptProposedAction();
+        takeFocusFromDrop();
+    }
+}
+
+void TextBox::takeFocusFromDrop()
+{
+    // A drop is the user's hand in the box, as a click is: the box takes
+    // the focus, so that leaving it runs the checks that typing would.
+    if (isReadOnly() || !isEnabled())
+        return;
+    if (!window()->isActiveWindow())
+        window()->activateWindow();
+    setFocus(Qt::MouseFocusReason);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent *event)

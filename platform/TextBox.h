@@ -8,7 +8,9 @@
 // A character the box cannot hold is refused in words: a typed key is
 // dropped with a note under the box that leaves the focus where it is (the
 // keys typed behind it land in the box); a paste, a drop or an input-method
-// commit is refused whole with a message box. See KeyRefused.
+// commit is judged key by key as typing it would be, and refused whole with
+// a message box. See KeyRefused. A drop gives the box the focus, as a click
+// does.
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
@@ -30,12 +32,21 @@ public:
     // refuse()); `holds` says which characters the box can hold. A typed key
     // is dropped as it is typed, and the box says `holds` in a note under
     // itself (TypingNote) without taking the focus: the keys typed after it
-    // land in the box. A paste, a drop or an input-method commit holding
-    // such a character is refused whole, being one action with nothing typed
-    // behind it: nothing of it is inserted, the text, caret and selection
-    // stay as they were, and one message box (exclamation icon, the prompt
-    // title) says `holds`. A 0 answer, by contrast, drops a key without a
-    // word (a box that takes only digits).
+    // land in the box. A 0 answer, by contrast, drops a typed key without a
+    // word (a letter in a box that takes only digits, a key past what the
+    // box's rule lets in).
+    //
+    // A paste, a drop or an input-method commit is one action with nothing
+    // typed behind it: it puts in exactly what typing its characters key by
+    // key at the same place, over the same selection, would, each key judged
+    // with the box as typing would leave it (a filter that reads the box's
+    // text, caret or selection sees what that key would meet). Where typing
+    // would refuse or drop any one of its keys, it is refused whole: nothing
+    // of it is inserted, the text, caret and selection stay as they were,
+    // and one message box (exclamation icon, the prompt title) says the
+    // filter's `holds`, or that the box cannot take the text. What goes past
+    // the box's capacity is refused or cut as setCapacity says; past a
+    // maxLength alone, cut.
     static constexpr int KeyRefused = -1;
     // For a filter: returns KeyRefused, noting the words the refusal shows.
     static int refuse(const BiText &holds);
@@ -117,9 +128,23 @@ private:
         std::optional<BiText> refusal;
     };
     Passed pass(const QString &text) const;
-    // pass(), then the capacity: `replaced` characters of the text give way
-    // to what passed.
-    Passed passInto(const QString &text, int replaced, bool typed = false) const;
+    // A typed key's text: pass(), then the capacity (a key beyond it is
+    // refused); `replaced` characters of the text give way to what passed.
+    Passed passInto(const QString &text, int replaced) const;
+    // What typing `text` key by key would put in at the caret over the
+    // selection (or over `span` of the text): each key judged as the box
+    // stands when it comes, the ones before it in, as a rule that reads the
+    // box sees it when typing. A key that typing would refuse or drop
+    // refuses the whole text, with the filter's words or CannotTake; a
+    // text past the box's capacity is refused or cut as the capacity says,
+    // past its maxLength cut. The box is left as it was.
+    struct Span {
+        int start;
+        int length;
+    };
+    Passed typeThrough(const QString &text, std::optional<Span> span = std::nullopt);
+    // A drop gives the box the focus, as a click does.
+    void takeFocusFromDrop();
     bool filtering() const { return m_filter || m_capacity >= 0; }
     // The message box of a refused text; the box keeps what it held.
     void sayRefused(const BiText &holds);

@@ -2,9 +2,15 @@
 // every X program pastes) under a real window system is judged as Ctrl+V
 // judges it: refused whole with the same message box, cut or taken the same
 // way, in the option window's code and power-on boxes, the DTMF code boxes
-// and the channel grid's name cells.
+// and the channel grid's name cells. And a paste leaves in a box what
+// typing its characters at the same place, over the same selection, leaves,
+// in the boxes whose key rules read the text they hold: the option window's
+// frequency boxes, the 2-tone tone boxes, the 5-tone frame cells and the
+// alignment limit boxes; a paste that typing would not take whole is refused
+// with one message box, and the box keeps its text.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTabBar>
 #include <QTest>
 
 #include "channels/ChannelEditorWindow.h"
@@ -14,6 +20,8 @@
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
 #include "platform/Windows.h"
+#include "signalling/FiveToneWindow.h"
+#include "signalling/SignallingWindowNames.h"
 #include "support/BoxTexts.h"
 #include "support/RealDisplay.h"
 
@@ -33,6 +41,8 @@ private slots:
 
     void aMiddleClickIsJudgedAsCtrlVIs_data();
     void aMiddleClickIsJudgedAsCtrlVIs();
+    void aPasteIsItsKeysTyped_data();
+    void aPasteIsItsKeysTyped();
 
 private:
     // The box `name` of `window` (for the channel window: the name cell's
@@ -49,12 +59,66 @@ private:
             program.input->click(gridCellOnScreen(w->MSF_Chann, 1, ChannelGrid::ColName));
             return QTest::qWaitFor([w] { return w->Text_Edit->hasFocus(); }, 5000) ? w->Text_Edit : nullptr;
         }
+        if (window == QLatin1String("frm_5tone"))
+            return openFrameCell();
         QWidget *w = program.open<QWidget>(window);
         auto *box = w ? w->findChild<TextBox *>(name) : nullptr;
+        if (box && !box->isVisible())
+            showTabOf(w, box);
         if (!box || !bringOnScreen(box))
             return nullptr;
         program.input->click(box);
         return QTest::qWaitFor([box] { return box->hasFocus(); }, 5000) ? box : nullptr;
+    }
+
+    // The tab of the window's tab strip that shows `box`, clicked.
+    void showTabOf(QWidget *w, QWidget *box)
+    {
+        auto *tabs = w->findChild<QTabBar *>(QStringLiteral("TabStrip1"));
+        for (int i = 0; tabs && i < tabs->count() && !box->isVisible(); ++i) {
+            const QPoint at = tabs->mapToGlobal(tabs->tabRect(i).center());
+            if (tabs->screen()->geometry().contains(at))
+                program.input->click(at);
+        }
+    }
+
+    // The 5-tone window's editor of code 1's first frame, open.
+    TextBox *openFrameCell()
+    {
+        auto *w = program.open<FiveToneWindow>(WindowName::frm_5tone);
+        auto *grid = w ? w->findChild<FlexGrid *>(QStringLiteral("MSF_Encode")) : nullptr;
+        auto *box = grid ? w->findChild<TextBox *>(QStringLiteral("Text_Encode")) : nullptr;
+        if (!box)
+            return nullptr;
+        if (!grid->isVisible())
+            showTabOf(w, grid);
+        if (!bringOnScreen(grid))
+            return nullptr;
+        program.input->click(gridCellOnScreen(grid, 1, 1));
+        return QTest::qWaitFor([box] { return box->hasFocus(); }, 5000) ? box : nullptr;
+    }
+
+    // `before` in the box, all of it selected when `selected`, else the
+    // caret at its end, then `text` put in by a person: typed key by key
+    // ("type"), Ctrl+V ("ctrl+v") or a middle click at the end ("middle").
+    Outcome enter(TextBox *box, const QString &before, bool selected, const QString &text,
+                  const QString &how)
+    {
+        box->setText(before);
+        box->end(false);
+        MsgBoxRecorder::clear();
+        if (selected)
+            program.input->key(Qt::Key_A, true);
+        if (how == QLatin1String("type")) {
+            program.input->type(text);
+        } else if (how == QLatin1String("middle")) {
+            QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+            program.input->click(box, QPoint(box->width() - 4, box->height() / 2), 2);
+        } else {
+            QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+            program.input->key(Qt::Key_V, true);
+        }
+        return {box->text(), boxTexts()};
     }
 
     // `before` in the box with the caret at its end, `text` pasted the way
@@ -112,6 +176,61 @@ void TstPaste::aMiddleClickIsJudgedAsCtrlVIs()
     QCOMPARE(middle.text, typed.text);
     QCOMPARE(middle.boxes, typed.boxes);
     QVERIFY(!middle.text.contains(QChar(0x200B)));
+}
+
+void TstPaste::aPasteIsItsKeysTyped_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");  // the box's text; `before` when refused
+    QTest::addColumn<bool>("refused");   // one message box, nothing put in
+    // A frequency box takes one point once a digit stands before it, and
+    // nine characters of what stays once a key has replaced the selection.
+    QTest::newRow("frequency, Ctrl+V over the selection")
+        << "frm_option" << "Text_Freq_a" << "150.50000" << true << "ctrl+v" << "147.75" << "147.75" << false;
+    QTest::newRow("frequency, Ctrl+V of a short one over the selection")
+        << "frm_option" << "Text_Freq_a" << "150.50000" << true << "ctrl+v" << "46.5" << "46.5" << false;
+    QTest::newRow("frequency, a middle click into the emptied box")
+        << "frm_option" << "Text_Freq_a" << "" << false << "middle" << "147.75" << "147.75" << false;
+    QTest::newRow("frequency, longer than typing takes")
+        << "frm_option" << "Text_Freq_a" << "150.50000" << true << "ctrl+v" << "146.1234567"
+        << "150.50000" << true;
+    // A full box drops every key, the first one over its selection too.
+    QTest::newRow("2-tone tone, full, selected")
+        << "frm_2tone" << "Text_A" << "1000.00" << true << "ctrl+v" << "1200" << "1000.00" << true;
+    QTest::newRow("2-tone tone, a middle click at the end of a full box")
+        << "frm_2tone" << "Text_B" << "1000.00" << false << "middle" << "5" << "1000.00" << true;
+    QTest::newRow("5-tone frame, full, selected")
+        << "frm_5tone" << "" << "123456" << true << "ctrl+v" << "54321" << "123456" << true;
+    QTest::newRow("alignment limit, full, selected")
+        << "frm_Adj_Txp" << "Text_Freq_L(0)" << "1300" << true << "ctrl+v" << "140" << "1300" << true;
+}
+
+void TstPaste::aPasteIsItsKeysTyped()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(bool, selected);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(bool, refused);
+    TextBox *target = openBox(window, box);
+    QVERIFY(target);
+    const Outcome pasted = enter(target, before, selected, text, how);
+    QCOMPARE(pasted.text, after);
+    QCOMPARE(pasted.boxes.size(), refused ? 1 : 0);
+    if (refused)
+        return;
+    // Typed key by key at the same place, over the same selection.
+    const Outcome typed = enter(target, before, selected, text, QStringLiteral("type"));
+    QCOMPARE(typed.text, pasted.text);
+    QCOMPARE(typed.boxes, QStringList());
 }
 
 QTEST_MAIN(TstPaste)

@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -121,6 +122,8 @@ private slots:
     void fullWidthNumberFormsGoInAsAscii();
     void everyWayInIsJudgedAsCtrlV_data();
     void everyWayInIsJudgedAsCtrlV();
+    void aPasteMeetsTheBoxAsItsKeysWould_data();
+    void aPasteMeetsTheBoxAsItsKeysWould();
     void enterRaisesEnterOnce();
     void lostFocusFiresOncePerRealMove();
     void modalBoxInLostFocusDoesNotFireAgain();
@@ -153,16 +156,23 @@ void TstTextBox::pasteGoesThroughTheFilter_data()
 {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("mixed") << "d0-23 n" << "D023N";
-    QTest::newRow("nothing allowed") << "xyz" << "";
+    QTest::addColumn<QString>("words");  // the refusal's box, none when empty
+    const QString cannotTake = QStringLiteral("This box cannot take that text .");
+    QTest::newRow("lower case raised") << "d023n" << "D023N" << "";
+    // Typing drops the minus and the blank without a word: a paste is not
+    // typing with keys left out, it is refused whole and said.
+    QTest::newRow("a key typing drops") << "d0-23 n" << "" << cannotTake;
+    QTest::newRow("nothing allowed") << "xyz" << "" << cannotTake;
     // Ctrl+V is a paste, never the letter v typed with a modifier.
-    QTest::newRow("not the letter v") << "12" << "12";
+    QTest::newRow("not the letter v") << "12" << "12" << "";
 }
 
 void TstTextBox::pasteGoesThroughTheFilter()
 {
     QFETCH(QString, clipboard);
     QFETCH(QString, expected);
+    QFETCH(QString, words);
+    MsgBoxRecorder::install();
     TextBox box;
     box.setKeyFilter(toneKeys);
     QApplication::clipboard()->setText(clipboard);
@@ -172,6 +182,11 @@ void TstTextBox::pasteGoesThroughTheFilter()
     box.clear();
     QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(box.text(), expected);
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(boxes.size(), words.isEmpty() ? 0 : 2);
+    for (const MsgRecord &m : boxes)
+        QCOMPARE(m.text, words);
 }
 
 void TstTextBox::contextMenuPasteIsFiltered()
@@ -179,7 +194,7 @@ void TstTextBox::contextMenuPasteIsFiltered()
     TextBox box;
     box.setKeyFilter(toneKeys);
     box.show();
-    QApplication::clipboard()->setText(QStringLiteral("a1b2"));
+    QApplication::clipboard()->setText(QStringLiteral("d1n2"));
     QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(&box, &ev);
     auto *menu = box.findChild<QMenu *>();
@@ -190,7 +205,7 @@ void TstTextBox::contextMenuPasteIsFiltered()
             paste = a;
     QVERIFY(paste);
     paste->trigger();
-    QCOMPARE(box.text(), QStringLiteral("12"));
+    QCOMPARE(box.text(), QStringLiteral("D1N2"));
     menu->close();
 }
 
@@ -210,8 +225,12 @@ void TstTextBox::refusedCharacterRefusesItsWholeText_data()
     // The line break of a copied line goes before the filter sees it.
     QTest::newRow("pasted with a line break") << "paste" << QStringLiteral("OK\r\n") << 0 << "ABOK|CD" << "";
     QTest::newRow("dropped") << "drop" << QStringLiteral("中A") << 0 << "AB|CD" << en;
-    // Dropped without a word, as before: lower case here.
-    QTest::newRow("pasted, silent drop") << "paste" << QStringLiteral("xY") << 0 << "ABY|CD" << "";
+    // A key that typing drops without a word (lower case here) refuses a
+    // paste whole, in words.
+    QTest::newRow("pasted, a key typing drops") << "paste" << QStringLiteral("xY") << 0 << "AB|CD"
+                                               << "This box cannot take that text .";
+    QTest::newRow("pasted, a key typing drops, Chinese") << "paste" << QStringLiteral("xY") << -1
+                                                        << "AB|CD" << QStringLiteral("此处不能输入该文本 ！");
 }
 
 void TstTextBox::refusedCharacterRefusesItsWholeText()
@@ -831,6 +850,87 @@ void TstTextBox::everyWayInIsJudgedAsCtrlV()
     QCOMPARE(boxes.size(), words.isEmpty() ? 0 : 1);
     if (!words.isEmpty())
         QCOMPARE(boxes[0].text, words);
+}
+
+// A rule that reads the box (a number of four characters at most, one point
+// and not first) meets each key of a paste, a drop or a commit as typing
+// would: the keys before it in, the selection gone once the first key has
+// replaced it. A key typing would drop refuses the whole text, with one box;
+// the box keeps its text and caret, and says nothing changed.
+void TstTextBox::aPasteMeetsTheBoxAsItsKeysWould_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("start");  // '|' the caret, [..] the selection
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");  // '|' the caret
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("paste over a full selection") << "paste" << "[9999]" << "1.5" << "1.5|" << false;
+    QTest::newRow("paste, a point behind the first digit") << "paste" << "|" << "1.5" << "1.5|" << false;
+    QTest::newRow("paste, a key past four") << "paste" << "12|" << "3.4" << "12|" << true;
+    QTest::newRow("paste, a second point") << "paste" << "1|2" << ".." << "1|2" << true;
+    QTest::newRow("paste, a point first") << "paste" << "|" << ".5" << "|" << true;
+    QTest::newRow("drop into the empty box") << "drop" << "|" << "2.5" << "2.5|" << false;
+    QTest::newRow("drop, a key past four") << "drop" << "123|" << "45" << "123|" << true;
+    QTest::newRow("commit over a selection") << "compose" << "[99]9" << "1.2" << "1.2|9" << false;
+    QTest::newRow("commit, a key past four") << "compose" << "[99]9" << "1.23" << "99|9" << true;
+}
+
+void TstTextBox::aPasteMeetsTheBoxAsItsKeysWould()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, start);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(bool, refused);
+    MsgBoxRecorder::install();
+    QWidget window;
+    TextBox *a = nullptr;
+    TextBox *b = nullptr;
+    twoBoxesFirstFocused(window, a, b);
+    if (QTest::currentTestFailed())
+        return;
+    a->setKeyFilter([a](int k) {
+        // What stays once the key has replaced the selection.
+        QString t = a->text();
+        if (a->hasSelectedText())
+            t.remove(a->selectionStart(), a->selectionLength());
+        if (k == '.')
+            return t.isEmpty() || t.contains(QLatin1Char('.')) ? 0 : k;
+        if (k >= '0' && k <= '9')
+            return t.size() >= 4 ? 0 : k;
+        return TextBox::refuse(HoldsNumber);
+    });
+    a->setText(QString(start).remove(QRegularExpression(QStringLiteral("[|\\[\\]]"))));
+    if (start.contains(QLatin1Char('[')))
+        a->setSelection(int(start.indexOf(QLatin1Char('['))),
+                        int(start.indexOf(QLatin1Char(']')) - start.indexOf(QLatin1Char('[')) - 1));
+    else
+        a->setCursorPosition(int(start.indexOf(QLatin1Char('|'))));
+    QSignalSpy changed(a, &QLineEdit::textChanged);
+    if (how == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(a, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == QLatin1String("drop")) {
+        dropInto(*a, text, a->cursorPosition());
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(a, &commit);
+    }
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(a->text(), QString(after).remove(QLatin1Char('|')));
+    QCOMPARE(a->cursorPosition(), int(after.indexOf(QLatin1Char('|'))));
+    QCOMPARE(boxes.size(), refused ? 1 : 0);
+    if (refused) {
+        // The selection it was pasted over is still there.
+        const qsizetype from = start.indexOf(QLatin1Char('['));
+        QCOMPARE(a->selectionLength(), from < 0 ? 0 : int(start.indexOf(QLatin1Char(']')) - from - 1));
+        QCOMPARE(boxes[0].text, QStringLiteral("This box cannot take that text ."));
+        QCOMPARE(changed.count(), 0);
+    } else {
+        QCOMPARE(changed.count(), 1);
+    }
 }
 
 QTEST_MAIN(TstTextBox)
