@@ -14,11 +14,13 @@
 
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
 
 #include "memory/MemoryMap.h"
 #include "options/OptionCodes.h"
+#include "options/OptionTexts.h"
 
 using namespace OptionWindowFixture;
 
@@ -299,7 +301,9 @@ private slots:
         QTest::addColumn<QString>("warning");
         const QString fifteen = QStringLiteral("The power-on message holds at most 15 characters .");
         QTest::newRow("ANI, a blank inside typed") << "Text_ANI" << "typed" << "12 3" << "123" << "" << "";
-        QTest::newRow("ANI, a blank inside pasted") << "Text_ANI" << "pasted" << "1 2 3" << "123" << "" << "";
+        // Typing drops a blank without a word: a paste holding one is refused whole.
+        QTest::newRow("ANI, a blank inside pasted") << "Text_ANI" << "pasted" << "1 2 3" << "" << ""
+                                                    << "This box cannot take that text .";
         QTest::newRow("PTT-ID begin, blanks typed") << "Text_PttId_Begin" << "typed" << " 1 a*" << "1A*" << "" << "";
         QTest::newRow("PTT-ID end, 16 typed") << "Text_PttId_End" << "typed" << "1234567890ABCD*#" << "1234567890ABCD*#"
                                                << "" << "";
@@ -372,6 +376,35 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), pon);
         QVERIFY(!pon->typingNote().isEmpty());
         QVERIFY(boxTexts().isEmpty());
+    }
+
+    // A code dropped at the end of the ANI box (dragged from another
+    // program) gives the box the focus as a click does: leaving it checks
+    // the code's length as leaving it after typing does.
+    void aDropIsCheckedAsTheBoxIsLeft()
+    {
+        OptionEditorWindow *w = loadShown();
+        TextBox *ani = w->panel->Text_ANI;
+        TextBox *begin = w->panel->Text_PttId_Begin;
+        QVERIFY(clickWhereSeen(ani));
+        QTRY_VERIFY(ani->hasFocus());
+        QTest::keyClick(ani, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(ani, QStringLiteral("123"));
+        QVERIFY(clickWhereSeen(begin));
+        QTRY_VERIFY(begin->hasFocus());
+        QCOMPARE(boxTexts(), QStringList());
+
+        QMimeData data;
+        data.setText(QStringLiteral("4567"));
+        const QPoint end(ani->width() - 2, ani->height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(ani, &enter);
+        QDropEvent drop(QPointF(end), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(ani, &drop);
+        QCOMPARE(ani->text(), QStringLiteral("1234567"));
+        QTRY_VERIFY(ani->hasFocus());
+        QVERIFY(clickWhereSeen(begin));
+        QCOMPARE(boxTexts(), QStringList{OptionTexts::AniLength.text()});
     }
 
 private:

@@ -151,9 +151,9 @@ void TstPickList::typingAllowedGoesThroughFilter()
     QTest::keyClicks(&list, QStringLiteral("d0x23"));
     QCOMPARE(list.text(), QStringLiteral("D023"));
     QCOMPARE(list.listIndex(), -1);
-    QApplication::clipboard()->setText(QStringLiteral("a1"));
+    QApplication::clipboard()->setText(QStringLiteral("d1"));
     QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(list.text(), QStringLiteral("D0231"));
+    QCOMPARE(list.text(), QStringLiteral("D023D1"));
     QSignalSpy enter(&list, &PickList::enterPressed);
     QTest::keyClick(&list, Qt::Key_Return);
     QCOMPARE(enter.count(), 1);

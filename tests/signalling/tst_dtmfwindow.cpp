@@ -636,7 +636,7 @@ private slots:
         } else {
             if (how == QLatin1String("paste15"))
                 QTest::keyClicks(b, twenty.left(15));
-            QApplication::clipboard()->setText(QStringLiteral("dd dd"));
+            QApplication::clipboard()->setText(QStringLiteral("dddd"));
             QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
             if (how == QLatin1String("paste"))
                 for (int k = 0; k < 4; ++k)
