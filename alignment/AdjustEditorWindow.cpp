@@ -15,7 +15,7 @@
 #include "platform/PickList.h"
 #include "platform/TextBox.h"
 #include "platform/VbTimer.h"
-#include "link/WindowNames.h"
+#include "linkwindows/WindowNames.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

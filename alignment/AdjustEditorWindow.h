@@ -7,7 +7,7 @@
 // after its read and after a file load; activating it redraws nothing.
 #include "alignment/AdjustLayout.h"
 #include "alignment/AdjustSettings.h"
-#include "link/EditorWindow.h"
+#include "linkwindows/EditorWindow.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 
 #include "alignment/AdjustWindowNames.h"
 #include "channels/ChannelWindowNames.h"
-#include "link/WindowNames.h"
+#include "linkwindows/WindowNames.h"
 #include "options/OptionWindowNames.h"
 #include "shell/ShellWindowNames.h"
 #include "signalling/SignallingWindowNames.h"

@@ -1,6 +1,6 @@
 #include "channels/ChannelEditorWindow.h"
 
-#include "link/UnsavedTexts.h"
+#include "memory/UnsavedTexts.h"
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,7 +17,7 @@
 #include "platform/GridCellEditor.h"
 #include "platform/PickList.h"
 #include "platform/TextBox.h"
-#include "link/WindowNames.h"
+#include "linkwindows/WindowNames.h"
 
 ChannelEditorWindow::ChannelEditorWindow(QWidget *parent) : EditorWindow(parent)
 {

@@ -5,7 +5,7 @@
 // it shows MemoryImage and redraws from it whenever it is activated.
 #include <memory>
 
-#include "link/EditorWindow.h"
+#include "linkwindows/EditorWindow.h"
 
 class ChannelCellRules;
 class ChannelLinkSession;

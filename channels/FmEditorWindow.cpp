@@ -1,6 +1,6 @@
 #include "channels/FmEditorWindow.h"
 
-#include "link/UnsavedTexts.h"
+#include "memory/UnsavedTexts.h"
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
@@ -18,7 +18,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/TextBox.h"
-#include "link/WindowNames.h"
+#include "linkwindows/WindowNames.h"
 
 using namespace FmGrid;
 

@@ -7,7 +7,7 @@
 // it is activated.
 #include <memory>
 
-#include "link/EditorWindow.h"
+#include "linkwindows/EditorWindow.h"
 
 class FlexGrid;
 class FmGridRules;

@@ -3,7 +3,9 @@
 #   cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake
 #
 # The folders, lowest first:
-#   platform < memory < link < channels, options, signalling, alignment < shell < app
+#   platform < memory < link < linkwindows < channels, options, signalling,
+#   alignment < shell < app
+# link/ is the exchange engine; linkwindows/ the windows over it.
 # A folder may include from its own folder and from every folder below it.
 # channels, options, signalling and alignment stand side by side: none of them
 # includes from another. The tests of a folder (tests/<folder>/) are held to
@@ -18,13 +20,14 @@ endif()
 set(layer_platform 0)
 set(layer_memory 1)
 set(layer_link 2)
-set(layer_channels 3)
-set(layer_options 3)
-set(layer_signalling 3)
-set(layer_alignment 3)
-set(layer_shell 4)
-set(layer_app 5)
-set(folders platform memory link channels options signalling alignment shell app)
+set(layer_linkwindows 3)
+set(layer_channels 4)
+set(layer_options 4)
+set(layer_signalling 4)
+set(layer_alignment 4)
+set(layer_shell 5)
+set(layer_app 6)
+set(folders platform memory link linkwindows channels options signalling alignment shell app)
 
 # May a file of folder `from` include a header of folder `to`?
 function(may_include from to result)

@@ -1,6 +1,6 @@
 #include "options/OptionEditorWindow.h"
 
-#include "link/UnsavedTexts.h"
+#include "memory/UnsavedTexts.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -21,7 +21,7 @@
 #include "platform/PickList.h"
 #include "platform/Screen.h"
 #include "platform/TextBox.h"
-#include "link/WindowNames.h"
+#include "linkwindows/WindowNames.h"
 
 namespace {
 // The option area: the block, the frequency-mode records, the power-on text.

@@ -4,7 +4,7 @@
 // Read and Write through the window's own exchange and Default, Open, Save
 // and Close. The window keeps no data: it shows MemoryImage rows 224-255 and
 // redraws from them whenever it is activated.
-#include "link/EditorWindow.h"
+#include "linkwindows/EditorWindow.h"
 
 class OptionPanel;
 class QPushButton;

@@ -1,6 +1,6 @@
 #include "shell/FileDialog.h"
 
-#include "link/ImageDocument.h"
+#include "memory/ImageDocument.h"
 #include "platform/MessageBox.h"
 #include "shell/FileDialogLists.h"
 #include "shell/FileDialogName.h"

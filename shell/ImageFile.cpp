@@ -1,9 +1,9 @@
 #include "shell/ImageFile.h"
 
-#include "link/ImageDocument.h"
+#include "memory/ImageDocument.h"
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
-#include "link/UnsavedTexts.h"
+#include "memory/UnsavedTexts.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberFile.h"

@@ -1,8 +1,8 @@
 #include "shell/MainWindow.h"
 
-#include "link/ImageDocument.h"
+#include "memory/ImageDocument.h"
 #include "link/Frames.h"
-#include "link/UnsavedTexts.h"
+#include "memory/UnsavedTexts.h"
 #include "memory/BandTable.h"
 #include "memory/FactoryImage.h"
 #include "memory/MemoryImage.h"
@@ -29,7 +29,7 @@
 #include <QToolBar>
 #include "alignment/AdjustWindowNames.h"
 #include "channels/ChannelWindowNames.h"
-#include "link/WindowNames.h"
+#include "linkwindows/WindowNames.h"
 #include "options/OptionWindowNames.h"
 #include "shell/ShellWindowNames.h"
 #include "signalling/SignallingWindowNames.h"

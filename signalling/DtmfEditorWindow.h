@@ -4,7 +4,7 @@
 // their rights, the six function codes and the decode lists, all shown from
 // the DTMF area of MemoryImage and stored back at every edit; Default,
 // Open, Save and Close; Read and Write through the window's own exchange.
-#include "link/EditorWindow.h"
+#include "linkwindows/EditorWindow.h"
 #include "signalling/DtmfControls.h"
 
 class PickList;

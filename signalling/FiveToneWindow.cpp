@@ -1,6 +1,6 @@
 #include "signalling/FiveToneWindow.h"
 
-#include "link/UnsavedTexts.h"
+#include "memory/UnsavedTexts.h"
 #include "memory/ImageChanges.h"
 #include <QLabel>
 #include <QProgressBar>
@@ -19,7 +19,7 @@
 #include "platform/Screen.h"
 #include "platform/TextBox.h"
 #include "platform/VbTimer.h"
-#include "link/WindowNames.h"
+#include "linkwindows/WindowNames.h"
 #include "signalling/FiveToneArea.h"
 #include "signalling/FiveToneControls.h"
 #include "signalling/FiveToneSignalFile.h"

@@ -14,7 +14,7 @@
 // window holds the tabs, the buttons, the load and show, the commit of open
 // edits, the exchange, and the one rule across pages: a click on a code's
 // number in the encode or decode list closes the standards table's list.
-#include "link/EditorWindow.h"
+#include "linkwindows/EditorWindow.h"
 #include "signalling/FiveToneDecodePage.h"
 #include "signalling/FiveToneEncodePage.h"
 #include "signalling/FiveToneStandardsPage.h"

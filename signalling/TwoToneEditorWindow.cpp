@@ -1,6 +1,6 @@
 #include "signalling/TwoToneEditorWindow.h"
 
-#include "link/UnsavedTexts.h"
+#include "memory/UnsavedTexts.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -16,7 +16,7 @@
 #include "platform/PickList.h"
 #include "platform/Screen.h"
 #include "platform/TextBox.h"
-#include "link/WindowNames.h"
+#include "linkwindows/WindowNames.h"
 #include "signalling/TwoToneDecodeCells.h"
 #include "signalling/TwoToneGridRules.h"
 #include "signalling/TwoToneLayout.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "link/EditorWindow.h"
+#include "linkwindows/EditorWindow.h"
 #include "signalling/TwoToneControls.h"
 
 class GridCellEditor;

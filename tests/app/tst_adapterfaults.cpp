@@ -12,7 +12,7 @@
 
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
-#include "link/WriteWindow.h"
+#include "linkwindows/WriteWindow.h"
 #include "memory/MemoryImage.h"
 #include "memory/MemoryMap.h"
 #include "platform/MessageBox.h"

@@ -7,7 +7,7 @@
 // event loop as it would on a desktop.
 #include "app/Application.h"
 #include "link/LinkSession.h"
-#include "link/PasswordWindow.h"
+#include "linkwindows/PasswordWindow.h"
 #include "platform/TextBox.h"
 #include "shell/MainWindow.h"
 #include "support/FakeCommControl.h"

@@ -8,7 +8,7 @@
 // there; the DTMF and alignment editors, which show no box, say it in their
 // status line, no longer left at the last row's progress.
 #include "app/Application.h"
-#include "link/EditorWindow.h"
+#include "linkwindows/EditorWindow.h"
 #include "link/LinkSession.h"
 #include "memory/BandTable.h"
 #include "memory/FactoryImage.h"

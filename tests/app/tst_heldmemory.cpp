@@ -5,7 +5,7 @@
 // the heap in use flat.
 #include "app/Application.h"
 #include "link/LinkSession.h"
-#include "link/EditorWindow.h"
+#include "linkwindows/EditorWindow.h"
 #include "memory/MemoryImage.h"
 #include "shell/MainWindow.h"
 #include "support/FakeCommControl.h"

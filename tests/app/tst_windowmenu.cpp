@@ -14,7 +14,7 @@
 #include "platform/Screen.h"
 #include "platform/VbTimer.h"
 #include "channels/ChannelWindowNames.h"
-#include "link/WindowNames.h"
+#include "linkwindows/WindowNames.h"
 #include "options/OptionWindowNames.h"
 #include "shell/ShellWindowNames.h"
 #include "signalling/SignallingWindowNames.h"

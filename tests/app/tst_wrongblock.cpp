@@ -5,7 +5,7 @@
 // so, fails with the image as it was. The success box never comes while the
 // image holds another block's bytes or shifted ones.
 #include "app/Application.h"
-#include "link/EditorWindow.h"
+#include "linkwindows/EditorWindow.h"
 #include "link/LinkSession.h"
 #include "memory/BandTable.h"
 #include "memory/FactoryImage.h"

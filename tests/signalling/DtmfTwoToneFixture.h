@@ -13,7 +13,7 @@
 #include "memory/MemoryImage.h"
 #include "platform/FlexGrid.h"
 #include "platform/MessageBox.h"
-#include "link/WindowNames.h"
+#include "linkwindows/WindowNames.h"
 #include "signalling/SignallingWindowNames.h"
 #include "platform/Windows.h"
 #include "support/BoxTexts.h"

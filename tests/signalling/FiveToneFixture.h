@@ -14,7 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PickList.h"
 #include "platform/TextBox.h"
-#include "link/WindowNames.h"
+#include "linkwindows/WindowNames.h"
 #include "signalling/SignallingWindowNames.h"
 #include "platform/Windows.h"
 #include "memory/FiveToneDefaults.h"

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "link/LinkSession.h"
-#include "link/WindowNames.h"
-#include "link/WriteWindow.h"
+#include "linkwindows/WindowNames.h"
+#include "linkwindows/WriteWindow.h"
 #include "platform/VbTimer.h"
 #include "platform/Windows.h"
 #include "support/ClickWhereSeen.h"

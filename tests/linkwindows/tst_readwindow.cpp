@@ -10,7 +10,7 @@
 #include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
-#include "link/ReadWindow.h"
+#include "linkwindows/ReadWindow.h"
 #include "link/WholeReadUnpack.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"

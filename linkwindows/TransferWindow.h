@@ -5,7 +5,7 @@
 // Timer4 (200 ms, running from the start; the windows poll nothing with it)
 // are ExchangeWindow's. ReadWindow and WriteWindow configure the exchange
 // and the captions.
-#include "link/ExchangeWindow.h"
+#include "linkwindows/ExchangeWindow.h"
 #include "link/LinkSettings.h"
 #include "platform/Language.h"
 

@@ -3,8 +3,8 @@
 // or a write, where one edit kept open stops the caller.
 #include <QtTest>
 
-#include "link/ImageDocument.h"
-#include "link/UnsavedTexts.h"
+#include "memory/ImageDocument.h"
+#include "memory/UnsavedTexts.h"
 #include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"

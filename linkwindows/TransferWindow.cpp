@@ -1,9 +1,9 @@
-#include "link/TransferWindow.h"
+#include "linkwindows/TransferWindow.h"
 
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
 #include "link/WholeRadioTexts.h"
-#include "link/ImageDocument.h"
+#include "memory/ImageDocument.h"
 #include "platform/CommControl.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"

@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "link/LinkState.h"
-#include "link/PasswordWindow.h"
+#include "linkwindows/PasswordWindow.h"
 #include "memory/MemoryImage.h"
 #include "platform/Screen.h"
 #include "platform/TextBox.h"

@@ -4,7 +4,7 @@
 // (PasswordSession) reports through message boxes only; after the radio has
 // taken the new block the window closes itself 500 ms after the box.
 // A child window of the main window.
-#include "link/ExchangeWindow.h"
+#include "linkwindows/ExchangeWindow.h"
 
 class PasswordSession;
 class QLabel;

@@ -8,7 +8,7 @@
 
 #include "link/LinkState.h"
 #include "link/PasswordSession.h"
-#include "link/PasswordWindow.h"
+#include "linkwindows/PasswordWindow.h"
 #include "link/ReplyGate.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"

@@ -1,4 +1,4 @@
-#include "link/ImageDocument.h"
+#include "memory/ImageDocument.h"
 
 #include "platform/MessageBox.h"
 

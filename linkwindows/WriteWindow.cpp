@@ -1,6 +1,6 @@
-#include "link/WriteWindow.h"
+#include "linkwindows/WriteWindow.h"
 
-#include "link/ImageDocument.h"
+#include "memory/ImageDocument.h"
 #include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"

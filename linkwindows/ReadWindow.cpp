@@ -1,10 +1,10 @@
-#include "link/ReadWindow.h"
+#include "linkwindows/ReadWindow.h"
 
-#include "link/ImageDocument.h"
+#include "memory/ImageDocument.h"
 #include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
-#include "link/UnsavedTexts.h"
+#include "memory/UnsavedTexts.h"
 #include "link/WholeRadioTexts.h"
 #include "link/WholeReadUnpack.h"
 

@@ -20,8 +20,8 @@
 #include <functional>
 #include <initializer_list>
 
-#include "link/ExchangeWindow.h"
-#include "link/ImageDocument.h"
+#include "linkwindows/ExchangeWindow.h"
+#include "memory/ImageDocument.h"
 #include "link/LinkSettings.h"
 #include "platform/Language.h"
 #include "platform/Windows.h"

@@ -9,7 +9,7 @@
 
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
-#include "link/WriteWindow.h"
+#include "linkwindows/WriteWindow.h"
 #include "memory/FiveToneTables.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "link/LinkSession.h"
-#include "link/ReadWindow.h"
+#include "linkwindows/ReadWindow.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
 #include "platform/VbTimer.h"

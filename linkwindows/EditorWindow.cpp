@@ -1,4 +1,4 @@
-#include "link/EditorWindow.h"
+#include "linkwindows/EditorWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,7 +16,7 @@
 #include "link/LinkSession.h"
 #include "link/PasswordCodec.h"
 #include "link/LinkTexts.h"
-#include "link/UnsavedTexts.h"
+#include "memory/UnsavedTexts.h"
 #include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
 #include "platform/CommControl.h"

@@ -1,4 +1,4 @@
-#include "link/ExchangeWindow.h"
+#include "linkwindows/ExchangeWindow.h"
 
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"

@@ -1,4 +1,4 @@
-#include "link/PasswordWindow.h"
+#include "linkwindows/PasswordWindow.h"
 
 #include "link/LinkState.h"
 #include "link/LinkTexts.h"
