@@ -113,23 +113,6 @@ private:
             program.input->type(text);
         } else if (how == QLatin1String("middle")) {
             QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
-            program.input->click(box, QPoint(box->width() - 4, box->height() / 2), 2);
-        } else {
-            QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-            program.input->key(Qt::Key_V, true);
-        }
-        return {box->text(), boxTexts()};
-    }
-
-    // `before` in the box with the caret at its end, `text` pasted the way
-    // `how` names; what the box then shows and the boxes said.
-    Outcome paste(TextBox *box, const QString &before, const QString &text, bool middle)
-    {
-        box->setText(before);
-        box->end(false);
-        MsgBoxRecorder::clear();
-        if (middle) {
-            QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
             // Past the end of its text: the caret goes to the end.
             program.input->click(box, QPoint(box->width() - 4, box->height() / 2), 2);
         } else {
@@ -171,8 +154,8 @@ void TstPaste::aMiddleClickIsJudgedAsCtrlVIs()
     QFETCH(QString, text);
     TextBox *target = openBox(window, box);
     QVERIFY(target);
-    const Outcome typed = paste(target, before, text, false);
-    const Outcome middle = paste(target, before, text, true);
+    const Outcome typed = enter(target, before, false, text, QStringLiteral("ctrl+v"));
+    const Outcome middle = enter(target, before, false, text, QStringLiteral("middle"));
     QCOMPARE(middle.text, typed.text);
     QCOMPARE(middle.boxes, typed.boxes);
     QVERIFY(!middle.text.contains(QChar(0x200B)));
