@@ -53,7 +53,6 @@ const std::array<ChannelOptionField, 9> &ChannelOptionFields();
 
 // Image rows of grid row r (1..ChannelCount).
 inline int ChannelRecordRow(int gridRow) { return gridRow - 1; }
-inline int ChannelNameRow(int gridRow) { return MemoryMap::ChannelNameFirstRow + gridRow - 1; }
 
 // The texts of grid columns 1..14 of channel ch (index = column; 0 and 15
 // unused), or nothing when the channel is empty (byte 0 = 0xFF).

@@ -15,7 +15,6 @@ enum Column { ColNumber = 0, ColFrequency = 1, ColName = 2, ColumnCount = 3 };
 // bytes (8-15), all of which the display reads, and a pack leaves 14 and 15
 // without a character.
 inline constexpr int NameLength = 6;
-inline constexpr int NameBytes = 8;
 inline constexpr int FirstNameByte = 8;
 // The typed frequencies the radio takes, both ends included.
 inline constexpr int BandLow = 87;

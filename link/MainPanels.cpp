@@ -6,7 +6,6 @@ namespace {
 QPointer<StatusBar> mainBar;
 }
 
-StatusBar *MainStatusBar() { return mainBar; }
 void setMainStatusBar(StatusBar *bar) { mainBar = bar; }
 void SetMainPanel(int k, const QString &text)
 {

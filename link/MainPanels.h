@@ -5,9 +5,8 @@
 
 #include <QString>
 
-// The main window's status bar, or nullptr while there is none. Writing a
-// panel when there is no main window does nothing.
-StatusBar *MainStatusBar();
+// Set by the main window; nullptr while there is none. Writing a panel when
+// there is no main window does nothing.
 void setMainStatusBar(StatusBar *bar);
 void SetMainPanel(int panel, const QString &text);
 QString MainPanel(int panel);

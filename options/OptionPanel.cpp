@@ -170,15 +170,6 @@ void OptionPanel::layOut()
     outer->addStretch(1);
 }
 
-PickList *OptionPanel::optionList(OptionField field) const
-{
-    const auto boxes = OptionBoxes();
-    for (size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i].field == field)
-            return optionLists[i];
-    return nullptr;
-}
-
 void OptionPanel::setCaptions()
 {
     const auto boxes = OptionBoxes();

@@ -45,7 +45,6 @@ public:
     // The option lists and their labels, in the order of OptionBoxes().
     std::vector<PickList *> optionLists;
     std::vector<QLabel *> optionLabels;
-    PickList *optionList(OptionField field) const;
 
     FrequencyModeFrame *Frame_A = nullptr;
     FrequencyModeFrame *Frame_B = nullptr;

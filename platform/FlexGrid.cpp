@@ -149,20 +149,6 @@ void FlexGrid::setCols(int cols)
     syncView();
 }
 
-void FlexGrid::setFixedRows(int n)
-{
-    n = std::clamp(n, 0, 1);
-    if (n == m_fixedRows)
-        return;
-    const int rows = m_rows;
-    m_fixedRows = n;
-    horizontalHeader()->setVisible(n == 1);
-    m_syncing = true;
-    setRowCount(0);
-    m_syncing = false;
-    setRows(rows);
-}
-
 void FlexGrid::setFixedCols(int n)
 {
     n = std::clamp(n, 0, 1);

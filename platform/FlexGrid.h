@@ -1,7 +1,7 @@
 #pragma once
 // A grid of text cells addressed the way the editors address them: rows and
 // columns counted from 0, where row 0 is a fixed heading row and column 0 a
-// fixed column (each of the two can be switched off). The heading row is
+// fixed column (which can be switched off). The heading row is
 // the view's horizontal header and the fixed column its vertical header, so
 // both stay in place while the cells scroll.
 //
@@ -29,8 +29,7 @@ public:
     int rows() const { return m_rows; }
     void setCols(int cols);
     int cols() const { return m_cols; }
-    // 0 or 1 each; 1 by default.
-    void setFixedRows(int n);
+    // The fixed heading row: always 1. Fixed columns: 0 or 1, 1 by default.
     int fixedRows() const { return m_fixedRows; }
     void setFixedCols(int n);
     int fixedCols() const { return m_fixedCols; }

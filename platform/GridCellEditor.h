@@ -66,10 +66,9 @@ public:
     bool isOpen() const { return m_open != CellEditorChoice::None; }
     int editRow() const { return m_row; }
     int editCol() const { return m_col; }
-    // The open editor's text now, and as it was when it opened.
+    // The open editor's text now.
     QString text() const;
-    QString openedText() const { return m_openedText; }
-    // The user changed the open editor's text.
+    // The user changed the open editor's text from what it was when it opened.
     bool changed() const { return isOpen() && text() != m_openedText; }
     // Sets the open editor's text (a rule's replacement after a warning).
     void setText(const QString &text);

@@ -204,13 +204,6 @@ void PickList::paintEvent(QPaintEvent *event)
     painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
-void PickList::focusInEvent(QFocusEvent *event)
-{
-    QComboBox::focusInEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        emit gotFocus();
-}
-
 void PickList::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);

@@ -56,7 +56,6 @@ public:
     void setText(const QString &text);
 
     void setTypingAllowed(bool on);
-    bool typingAllowed() const { return isEditable(); }
     // The filter for the edit field's keys (see TextBox::KeyFilter). Kept
     // while typing is switched off and on again.
     void setKeyFilter(TextBox::KeyFilter filter);
@@ -68,14 +67,12 @@ signals:
     void textChanged(const QString &text);
     // Enter on the list or in its edit field.
     void enterPressed();
-    void gotFocus();
     void lostFocus();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:

@@ -211,11 +211,6 @@ TextBox::Passed TextBox::typeThrough(const QString &text, std::optional<Span> sp
     return out;
 }
 
-QString TextBox::filtered(const QString &text) const
-{
-    return pass(text).text;
-}
-
 void TextBox::sayRefused(const BiText &holds)
 {
     // Modal: the box's window gets the focus back, on this box, when it

@@ -66,13 +66,6 @@ public:
     explicit TextBox(QWidget *parent = nullptr);
 
     void setKeyFilter(KeyFilter filter) { m_filter = std::move(filter); }
-    void clearKeyFilter() { m_filter = nullptr; }
-    bool hasKeyFilter() const { return bool(m_filter); }
-
-    // Runs text through the filter as if it had been typed; returns what
-    // would be inserted (nothing when a character of it is refused). Without
-    // a filter the text comes back unchanged.
-    QString filtered(const QString &text) const;
 
     // What a paste, drop or input-method commit that would make the text
     // longer than the box holds does: refused whole, or cut to what fits.

@@ -9,7 +9,6 @@
 namespace FiveToneArea {
 // Rows of MemoryImage.
 inline constexpr int TableFirstRow = 512;     // the four frequency/count tables, 0x2000
-inline constexpr int TableRows = 64;
 inline constexpr int FirstRow = 576;          // standard record 0, 0x2400
 inline constexpr int Rows = 32;
 inline constexpr int EncodeCount = 15;

@@ -16,7 +16,6 @@ namespace FiveToneDecodeColumn {
 inline constexpr int Standard = 1;
 inline constexpr int Frame1 = 2;   // frames in 2, 4, 6, their functions in 3, 5, 7
 inline constexpr int Reply = 8;
-inline constexpr bool isCode(int c) { return c == 2 || c == 4 || c == 6 || c == 8; }
 inline constexpr bool isList(int c) { return c == 1 || c == 3 || c == 5 || c == 7; }
 inline constexpr bool isFunction(int c) { return c == 3 || c == 5 || c == 7; }
 }
