@@ -21,7 +21,8 @@ inline constexpr BiText ClearBusy{"Read-write operating，don't clear operate .,
 inline constexpr BiText Connecting{"Connecting with transceiver. ", "正在与对讲机联络 ！"};
 inline constexpr BiText FailConnect{"Fail connect with transceiver.", "与对讲机联络失败 ！"};
 inline constexpr BiText CommFault{"Communication fault.", "与对讲机通讯故障 ！"};
-// The main window's status panel 4 after a failed exchange.
+// The main window's status panel 2 after a failed exchange (panel 4 after
+// a failed start-up identification).
 inline constexpr BiText CommFaultPanel{"Communication fault.", "联机故障 ！"};
 // The caption of the main window's status panel 3, before the radio's serial.
 inline constexpr BiText SimPanel{"S I M:", "序列号:"};

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's status bar, reachable from every window: the exchanges
-// and the start-up identification write its panels by number (from 1).
+// The main window's status panels, reachable from every window: the exchanges
+// and the start-up identification write them by number (from 1).
 #include "platform/StatusBar.h"
 
 #include <QString>

@@ -14,8 +14,9 @@
 //   window unloaded (closeWindow);
 // - the stop when the window unloads: the exchange and Timer4;
 // - Timer4, the window's polled timer where it has one (addTimer4): the
-//   close poll of the read, write and password windows, the file-request
-//   poll of the alignment and 5-tone editors. Its tick runs Timer4_Timer.
+//   password window's close poll, the file-request poll of the alignment
+//   and 5-tone editors; the read and write windows run it with nothing to
+//   poll. Its tick runs Timer4_Timer.
 // The window is its exchange's LinkClient: it overrides the points where
 // its exchange departs from the engine's own.
 #include <initializer_list>

@@ -2,7 +2,7 @@
 // The option editor's own texts in both languages: the window and button
 // captions, the captions of the frequency-mode frames and of the code and
 // text boxes, and the editor's warnings. The list labels' captions stand in
-// the option box table (OptionBoxes.h).
+// the option box table (OptionBoxes(), OptionBlock.h).
 #include "platform/Language.h"
 
 namespace OptionTexts {
