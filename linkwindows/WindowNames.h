@@ -4,8 +4,8 @@
 // live in the lowest layer that names them, so the editors open the shell's
 // file dialogs by these names. The other windows' names lie in their own
 // folders (ShellWindowNames.h, ChannelWindowNames.h, OptionWindowNames.h,
-// SignallingWindowNames.h, AdjustWindowNames.h); every name of the program is
-// in app/AllWindowNames.h, which a test checks against the window table.
+// SignallingWindowNames.h, AdjustWindowNames.h); every window of the program
+// is a row of the window table (app/WindowTable.cpp).
 #include <QLatin1String>
 
 namespace WindowName {

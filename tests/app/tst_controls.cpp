@@ -16,7 +16,11 @@
 #include "platform/TextBox.h"
 #include "platform/VbTimer.h"
 #include "app/AllWindowNames.h"
+#include "channels/ChannelWindowNames.h"
+#include "linkwindows/WindowNames.h"
 #include "platform/Windows.h"
+#include "shell/ShellWindowNames.h"
+#include "signalling/SignallingWindowNames.h"
 #include "support/ClickWhereSeen.h"
 #include "support/ExchangeLabels.h"
 #include "support/FakeCommControl.h"
@@ -70,18 +74,22 @@ private slots:
 
     void everyWindowNameIsDefined()
     {
-        // Menus, buttons and windows load windows by these names only.
-        for (QLatin1String name : WindowName::All)
+        // Menus, buttons and windows load windows by these names only; a name
+        // the table holds twice would define one of its windows away.
+        const QList<QLatin1String> names = allWindowNames();
+        QVERIFY(names.size() >= 20);
+        for (QLatin1String name : names) {
             QVERIFY2(Windows::defined(name), name.data());
+            QVERIFY2(names.count(name) == 1, name.data());
+        }
     }
 
     void controlsAreNamedAndLabelled_data()
     {
         QTest::addColumn<QString>("window");
         // Every window of the table, so a new one is covered the day it is defined.
-        for (QLatin1String w : WindowName::All)
-            if (Windows::defined(w))
-                QTest::newRow(w.data()) << QString(w);
+        for (QLatin1String w : allWindowNames())
+            QTest::newRow(w.data()) << QString(w);
     }
     void controlsAreNamedAndLabelled()
     {
@@ -121,8 +129,8 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("language");
-        for (QLatin1String w : WindowName::All)
-            if (Windows::defined(w) && w != WindowName::MDImain)
+        for (QLatin1String w : allWindowNames())
+            if (w != WindowName::MDImain)
                 for (int language : {0, -1})
                     QTest::addRow("%s %s", w.data(), language ? "zh" : "en") << QString(w) << language;
     }

@@ -14,6 +14,7 @@
 #include "platform/VbTimer.h"
 #include "app/AllWindowNames.h"
 #include "platform/Windows.h"
+#include "shell/ShellWindowNames.h"
 #include "support/FakeCommControl.h"
 #include "support/MdiStage.h"
 #include "support/ProgramState.h"
@@ -226,8 +227,8 @@ void TestWindowFit::windowHoldsItsContentsTightly_data()
     QTest::addColumn<int>("language");
     // The windows of the table with an exchange of their own: every editor,
     // the whole-radio read and write and the password window.
-    for (QLatin1String name : WindowName::All) {
-        if (name == WindowName::MDImain || !Windows::defined(name))
+    for (QLatin1String name : allWindowNames()) {
+        if (name == WindowName::MDImain)
             continue;
         QWidget *w = Windows::load(name);
         const bool talks = w && w->findChild<LinkSession *>();
