@@ -2,10 +2,11 @@
 // Captions and messages of the whole-radio read and write windows, in both
 // languages; each is picked by LanguageFlag when it is shown.
 #include "platform/Language.h"
+#include "platform/MessageBox.h"
 
 namespace WholeRadioText {
-// Shared by both windows.
-inline constexpr BiText Cancel{"Cancel", "取消"};
+// Shared by both windows. Cancel is the message boxes' Cancel caption.
+inline constexpr BiText Cancel = CancelButtonText;
 inline constexpr BiText Help{"Help", "帮助"};
 // The password label: ButtonText::PassWord; every way out while the
 // exchange runs: LinkText::CloseBusy.

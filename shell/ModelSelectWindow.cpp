@@ -4,6 +4,7 @@
 #include "platform/Language.h"
 #include "platform/NumberText.h"
 #include "platform/Screen.h"
+#include "shell/ShellTexts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,8 +19,6 @@ namespace {
 constexpr BiText WindowCaption{"Model Select", "机型选择"};
 constexpr BiText ModelCaption{"Model", "机  型"};
 constexpr BiText BandCaption{"Band", "频  段"};
-constexpr BiText ConfirmCaption{"Confirm", "确 定"};
-constexpr BiText CancelCaption{"Cancel", "取 消"};
 
 bool isListLine(int line) { return line >= 0 && line < ModelTypeLines; }
 }
@@ -88,8 +87,8 @@ void ModelSelectWindow::writeCaptions()
     setWindowTitle(WindowCaption);
     Label1->setText(ModelCaption);
     Label2->setText(BandCaption);
-    Command_enter->setText(ConfirmCaption);
-    Command_Cancel->setText(CancelCaption);
+    Command_enter->setText(ShellText::Confirm);
+    Command_Cancel->setText(ShellText::Cancel);
 }
 
 void ModelSelectWindow::formLoad()

@@ -16,12 +16,11 @@
 #include "platform/Screen.h"
 #include "link/MainPanels.h"
 #include "shell/ChildFrameFlags.h"
+#include "shell/ShellTexts.h"
 
 namespace {
 constexpr BiText WindowCaption{"Communication Port Setup", "通讯端口设置"};
 constexpr BiText FrameCaption{"Port Setup", "端口设置"};
-constexpr BiText OkCaption{"Confirm", "确 定"};
-constexpr BiText CancelCaption{"Cancel", "取 消"};
 }
 
 PortSetupWindow::PortSetupWindow(QWidget *parent) : Form(parent)
@@ -50,8 +49,8 @@ PortSetupWindow::PortSetupWindow(QWidget *parent) : Form(parent)
 
     setCaptions({{"", WindowCaption},
                  {"Frame1", FrameCaption},
-                 {"Command_ok", OkCaption},
-                 {"Command1", CancelCaption}});
+                 {"Command_ok", ShellText::Confirm},
+                 {"Command1", ShellText::Cancel}});
     connect(Command_ok, &QPushButton::clicked, this, &PortSetupWindow::Command_ok_Click);
     connect(Command1, &QPushButton::clicked, this, &PortSetupWindow::Command1_Click);
 }
