@@ -7,6 +7,7 @@
 #include "link/LinkProfiles.h"
 #include "link/LinkState.h"
 #include "link/ReplyRows.h"
+#include "link/WholeRadioTexts.h"
 #include "memory/MemoryImage.h"
 #include "memory/MemoryMap.h"
 #include "platform/ByteCodec.h"
@@ -39,7 +40,7 @@ LinkSettings channels()
     t.writeProgressBefore = {"Writeing  ", "正在写入  "};
     t.writeProgressAfter = {"  Channel", "  信道"};
     t.afterReadTitle = PromptTitle;
-    t.afterReadBox = {"Complete reading data from the transceiver.", "从对讲机中读取数据完毕 ！"};
+    t.afterReadBox = WholeRadioText::ReadDoneBox;  // the whole read's box says the same
     t.afterReadLabel = {"Read Channel Data is Ok ！", "信道数据读出正常 ！"};
     t.afterWriteTitle = PromptTitle;
     t.afterWriteBox = {"Complete writing the data to transceiver.", "向对讲机写入数据完毕 ！"};
