@@ -1,11 +1,12 @@
 #include "channels/ChannelLink.h"
 
+#include <cmath>
+
 #include "channels/ChannelRecord.h"
 #include "channels/ChannelRows.h"
 #include "link/Frames.h"
 #include "memory/CharacterCodec.h"
 #include "link/LinkProfiles.h"
-#include "link/LinkState.h"
 #include "link/ReplyRows.h"
 #include "link/WholeRadioTexts.h"
 #include "memory/MemoryImage.h"
@@ -19,13 +20,31 @@ constexpr int NameRegionOffset = MemoryMap::RowAddress(MemoryMap::ChannelNameFir
 constexpr int NameImageRow = MemoryMap::ChannelNameFirstRow;
 }
 
+CellGrid<ReplyRows, ReplyCols> NameReplyBuffer{};
+
+void resetChannelLinkState()
+{
+    for (auto &row : NameReplyBuffer)
+        row.fill(0);
+}
+
+int ChannelReadBlocks(int channels)
+{
+    return int(std::floor(channels / 4.0 + 0.9)) + 1;
+}
+
 namespace LinkProfile {
+
+void setChannelCounts(LinkSettings &s)
+{
+    s.readBlocks = ChannelReadBlocks(ChannelCount);
+    s.writeRows = ChannelCount;
+}
 
 LinkSettings channels()
 {
     LinkSettings s;
     setChannelCounts(s);
-    s.countsFollowChannels = true;  // the channel count is the model's
     s.regionReset = RegionReset::OnEvery;
     s.writeRetries = 1;
     s.retryDelayMs = 1500;
@@ -77,6 +96,11 @@ QString DecodeRawNameBytes(const quint8 *bytes)
 ChannelLinkSession::ChannelLinkSession(const LinkControls &controls, FlexGrid *grid, QObject *parent)
     : LinkSession(controls, LinkProfile::channels(), parent), m_grid(grid)
 {
+}
+
+void ChannelLinkSession::prepareStart(bool)
+{
+    LinkProfile::setChannelCounts(settings());
 }
 
 void ChannelLinkSession::requestBlock(int address)

@@ -10,12 +10,28 @@
 #include <array>
 
 #include "link/LinkSession.h"
+#include "link/LinkState.h"
 
 class FlexGrid;
 
 namespace LinkProfile {
 LinkSettings channels();  // frm_chann: channels and names alternating
+// The channel exchange's counts for the radio's ChannelCount channels:
+// ChannelReadBlocks blocks read per region, one row written per channel.
+// The profile sets them, and the exchange again at every start (the channel
+// count is the model's). Its unpacking reads them from there.
+void setChannelCounts(LinkSettings &s);
 }
+
+// 64-byte blocks the channel exchange reads per region for `channels`
+// channels: four a block, and one block more than they fill.
+int ChannelReadBlocks(int channels);
+
+// The twin of ReadReplyBuffer for the name region: the raw replies to the
+// name requests, one row per block number.
+extern CellGrid<ReplyRows, ReplyCols> NameReplyBuffer;
+// Back to program start. Tests call it.
+void resetChannelLinkState();
 
 // The text of 8 raw name bytes as the exchange shows them after a read:
 // 0-9 their digit, 17-37 "A"-"U" (but 0x20, a blank), 48-250 the character
@@ -36,6 +52,7 @@ public:
     void UnpackReadNames();
 
 protected:
+    void prepareStart(bool write) override;
     void startDataPhase() override;
     void writeAckReceived() override;
     void dataReplyReceived(const quint8 *reply) override;

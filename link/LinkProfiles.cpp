@@ -1,7 +1,5 @@
 #include "link/LinkProfiles.h"
 
-#include <cmath>
-
 #include "link/Frames.h"
 #include "link/PasswordCodec.h"
 #include "link/PasswordTexts.h"
@@ -47,18 +45,7 @@ LinkSettings editorArea(int base)
 }
 }
 
-int ChannelReadBlocks(int channels)
-{
-    return int(std::floor(channels / 4.0 + 0.9)) + 1;
-}
-
 namespace LinkProfile {
-
-void setChannelCounts(LinkSettings &s)
-{
-    s.readBlocks = ChannelReadBlocks(ChannelCount);
-    s.writeRows = ChannelCount;
-}
 
 LinkSettings startupIdentify()
 {
@@ -91,8 +78,6 @@ LinkSettings wholeRead()
 
     LinkTexts &t = s.texts;
     portErrorBox(t);
-    t.readProgressBefore = T::ReadingBefore;
-    t.readProgressAfter = T::ReadingAfter;
     t.afterReadTitle = PromptTitle;
     t.afterReadBox = T::ReadDoneBox;
     t.afterReadLabel = T::ReadDoneLabel;
@@ -115,8 +100,6 @@ LinkSettings wholeWrite()
 
     LinkTexts &t = s.texts;
     portErrorBox(t);
-    t.writeProgressBefore = T::WritingBefore;
-    t.writeProgressAfter = T::WritingAfter;
     t.afterWriteTitle = PromptTitle;
     t.afterWriteBox = T::WriteDoneBox;
     t.afterWriteLabel = T::WriteDoneLabel;

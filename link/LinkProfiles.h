@@ -31,16 +31,3 @@ LinkSettings editorArea(int base);
 // write and password windows: its own text, under the prompt title.
 void portErrorBox(LinkTexts &t);
 }
-
-// 64-byte blocks the channel exchange reads per region for `channels`
-// channels: four a block, and one block more than they fill.
-int ChannelReadBlocks(int channels);
-
-namespace LinkProfile {
-// The channel exchange's counts for the radio's ChannelCount channels:
-// ChannelReadBlocks blocks read per region, one row written per channel.
-// The profile sets them, and the engine again at every start of a profile
-// whose counts follow the channels (the channel count is the model's). Its
-// unpacking reads them from there.
-void setChannelCounts(LinkSettings &s);
-}

@@ -31,7 +31,7 @@ void LinkReport::progressLabel(const BiText &before, int n, const BiText &after)
 void LinkReport::connecting()
 {
     progress(0);
-    label(m_settings.texts.connecting);
+    label(LinkText::Connecting);
 }
 
 void LinkReport::identification(const IdentInfo &info)
@@ -83,8 +83,7 @@ void LinkReport::writeDone()
 
 void LinkReport::passwordRefused()
 {
-    MsgBox(m_settings.texts.passwordRefused, MsgIcon::Exclamation,
-           m_settings.texts.passwordRefusedTitle);
+    MsgBox(m_settings.texts.passwordRefused, MsgIcon::Exclamation, PromptTitleCap);
 }
 
 QString LinkReport::withRowsSent(const BiText &box, bool rowsSent) const
@@ -97,24 +96,21 @@ QString LinkReport::withRowsSent(const BiText &box, bool rowsSent) const
 
 QString LinkReport::failureLabel(bool rowsSent) const
 {
-    const LinkTexts &t = m_settings.texts;
-    return rowsSent && *t.failureLabelAfterRows.en ? t.failureLabelAfterRows.text()
-                                                   : t.failureLabel.text();
+    return rowsSent ? LinkText::CommFaultPartWritten.text() : LinkText::CommFault.text();
 }
 
 void LinkReport::failure(bool rowsSent)
 {
     const unsigned f = m_settings.failureReport;
-    const LinkTexts &t = m_settings.texts;
     if (f & FailHideFirst)
         m_controls.clearProgress();
     if (f & FailBox)
-        MsgBox(withRowsSent(t.failureBox, rowsSent), MsgIcon::Exclamation, t.failureTitle);
+        MsgBox(withRowsSent(LinkText::FailConnect, rowsSent), MsgIcon::Exclamation, PromptTitle);
     if (f & FailBarZero && m_controls.ProgressBar1)
         m_controls.ProgressBar1->setValue(0);
     label(failureLabel(rowsSent));
     if (f & FailPanel2)
-        SetMainPanel(2, t.failurePanel);
+        SetMainPanel(2, LinkText::CommFaultPanel);
 }
 
 void LinkReport::portLost(bool rowsSent)
@@ -123,5 +119,5 @@ void LinkReport::portLost(bool rowsSent)
         m_controls.ProgressBar1->setValue(0);
     label(failureLabel(rowsSent));
     if (m_settings.failureReport & FailPanel2)
-        SetMainPanel(2, m_settings.texts.failurePanel);
+        SetMainPanel(2, LinkText::CommFaultPanel);
 }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "link/LinkProfiles.h"
 #include "link/LinkState.h"
 #include "link/ReplyRows.h"
 #include "memory/MemoryImage.h"
@@ -74,8 +73,8 @@ void LinkSession::Command_Write_Click()
 
 void LinkSession::startByButton(bool write)
 {
-    if (m_settings.busyTest && exchangeRunning()) {
-        busyRefusal();
+    if (exchangeRunning()) {
+        busyBox(LinkText::Busy);
         return;
     }
     // Asked before the window's own questions: a start that cannot run asks nothing.
@@ -83,8 +82,7 @@ void LinkSession::startByButton(bool write)
         return;
     if (!m_client->mayStartExchange(write))
         return;
-    if (m_settings.countsFollowChannels)
-        LinkProfile::setChannelCounts(m_settings);
+    prepareStart(write);
     RetriesLeft = write ? m_settings.writeRetries : m_settings.readRetries;
     if (startExchange(write)) {
         if (m_settings.regionReset == RegionReset::OnEvery
@@ -155,15 +153,11 @@ void LinkSession::resetAttempt()
 
 bool LinkSession::startExchange(bool write)
 {
-    if (m_settings.busyTest && transferBusy())
+    // Never two attempts at once: a start while one runs is refused, and a
+    // start supersedes a pending retry.
+    if (transferBusy())
         return false;
-    // A start supersedes a pending retry, and (without the busy test) a
-    // running attempt, so that two attempts never overlap.
     resetAttempt();
-    if (!m_settings.busyTest && transferBusy()) {
-        closePort();
-        WriteBusy = ReadBusy = 0;
-    }
     if (m_settings.givesWay && otherExchangeRunning()) {
         // The port is another exchange's: this attempt waits, uncounted.
         RetriesLeft += 1;
@@ -215,11 +209,6 @@ bool LinkSession::otherExchangeRunning() const
     return false;
 }
 
-void LinkSession::busyRefusal()
-{
-    MsgBox(m_settings.texts.busy, MsgIcon::Exclamation, m_settings.texts.busyTitle);
-}
-
 bool LinkSession::refusePortHeldElsewhere()
 {
     // The start-up identification gives way (it is taken over); an exchange
@@ -230,11 +219,13 @@ bool LinkSession::refusePortHeldElsewhere()
         return false;
     for (const LinkSession *s : sessions())
         if (s != this && !s->m_settings.givesWay && s->exchangeRunning()) {
-            busyRefusal();
+            busyBox(LinkText::Busy);
             return true;
         }
     return false;
 }
+
+void LinkSession::prepareStart(bool) {}
 
 int LinkSession::sessionBase() const
 {
@@ -293,11 +284,16 @@ bool LinkSession::exchangeRunning() const
     return transferBusy() || m_timers.pausing() || m_timers.retryPauseRunning() || m_reporting > 0;
 }
 
+void LinkSession::busyBox(const QString &text)
+{
+    MsgBox(text, MsgIcon::Exclamation, PromptTitle);
+}
+
 bool LinkSession::refuseWhileBusy(const QString &text)
 {
     if (!exchangeRunning())
         return false;
-    MsgBox(text, MsgIcon::Exclamation, PromptTitle);
+    busyBox(text);
     return true;
 }
 
@@ -333,12 +329,20 @@ bool LinkSession::imageExchangeRunning()
     return false;
 }
 
+bool LinkSession::refuseLoadWhileImageExchange()
+{
+    if (!imageExchangeRunning())
+        return false;
+    busyBox(LinkText::Busy);
+    return true;
+}
+
 bool LinkSession::refuseWhilePortHeld(int com)
 {
     for (LinkSession *s : sessions())
         if (!s->m_settings.givesWay && s->exchangeRunning() && s->m_controls.MSC
             && s->m_controls.MSC->commPort() == com) {
-            s->busyRefusal();
+            busyBox(LinkText::Busy);
             return true;
         }
     return false;
@@ -434,7 +438,6 @@ RowBytes LinkSession::writeRowData(int index) const
 // ---------------------------------------------------------------- display
 
 void LinkSession::showProgress(double value) { m_report.progress(value); }
-void LinkSession::setLabel(const QString &text) { m_report.label(text); }
 
 void LinkSession::showReadProgress(int n)
 {

@@ -84,9 +84,13 @@ public:
     // True while a read or a write attempt runs (its busy flags are set):
     // the engine's own steps go by it.
     bool transferBusy() const { return WriteBusy == -1 || ReadBusy == -1; }
-    // A window's busy refusal: while exchangeRunning, `text` in a box under
-    // the prompt title and true; false otherwise. The box does not hold the
-    // exchange, which runs on (and shows its own report) while it is open.
+    // The busy box: `text` under the prompt title. Every busy refusal shows
+    // it (a start, a button, a way out, a load, another part's test open of
+    // the port). It does not hold the exchange, which runs on (and shows its
+    // own report) while it is open.
+    static void busyBox(const QString &text);
+    // A window's busy refusal: while exchangeRunning, the busy box with
+    // `text` and true; false otherwise.
     bool refuseWhileBusy(const QString &text);
     // The refusal of a way out of the window (its close box, Close or
     // Cancel, the program's Exit, a reload): as refuseWhileBusy, except
@@ -99,6 +103,11 @@ public:
     // True while an exchange that reads or writes the memory image runs:
     // the start-up identification, which gives way, touches none of it.
     static bool imageExchangeRunning();
+    // No file is loaded into the memory image while the radio is read or
+    // written: a load would be overwritten by the read, or mix two images in
+    // the radio during a write. While imageExchangeRunning, the busy box
+    // (LinkText::Busy) and true; false otherwise.
+    static bool refuseLoadWhileImageExchange();
     // A test open of COM `com` by another part of the program (the port
     // setup's Confirm): when an exchange that reads or writes the radio
     // holds that port (from its first frame to its last report, its retry
@@ -120,7 +129,9 @@ public:
 signals:
     void readCompleted();
     void writeCompleted();
-    void exchangeFailed();   // after the failure report
+    // After the failure report. No window connects it: the tests and the
+    // benchmarks see a failed exchange by it.
+    void exchangeFailed();
     void passwordRefused();  // after the refusal box
 
 protected:
@@ -132,6 +143,10 @@ protected:
     std::array<quint8, 2001> ReceiveBuffer{};
 
     // The steps a window's exchange can replace.
+    // A Read or Write click passed the busy test and the window's questions
+    // and is about to start: a link whose counts follow the state of the
+    // moment sets them into its settings here. By default nothing.
+    virtual void prepareStart(bool write);
     // The identification (50 bytes in ReceiveBuffer) has form A or B.
     virtual void identReplyAccepted(IdentForm form);
     // BandLimits and the status-bar panels from an accepted identification.
@@ -192,7 +207,6 @@ protected:
     // a time-out or a new start.
     void pauseThen(int steps, std::function<void()> fn);
     void showProgress(double value);   // shows the bar with Int(value)
-    void setLabel(const QString &text);
     // A read at block n: the bar at n of ReadBlockCount + 1, the read
     // progress label with n.
     void showReadProgress(int n);
@@ -230,8 +244,6 @@ private:
     // writes the radio (not one that gives way): true once the busy box has
     // said so.
     bool refusePortHeldElsewhere();
-    // The exchange's busy box: a start refused while an exchange runs.
-    void busyRefusal();
     // Everything of the attempt before: timers, pauses, the gate, the line clock.
     void resetAttempt();
     // Moves what the port holds into the gate.

@@ -7,14 +7,15 @@
 #include "link/LinkTexts.h"
 #include "platform/Language.h"
 
-// The texts of an exchange; the defaults are those of the 2-tone and 5-tone
-// editors. A progress label is its two parts around the decimal number.
+// The texts in which exchanges differ; the defaults are those of the 2-tone
+// and 5-tone editors. A progress label is its two parts around the decimal
+// number. What every exchange says alike is LinkText's (link/LinkTexts.h),
+// read by the engine itself: the busy refusal, "connecting", the failure box,
+// label and panel, the failure label once rows had gone out; the busy and
+// failure boxes under PromptTitle, the password refusal under PromptTitleCap.
 struct LinkTexts {
     BiText portOpenTitle = PromptTitleCap;
     BiText portOpen = LinkText::PortOpen;
-    BiText busyTitle = PromptTitle;
-    BiText busy = LinkText::Busy;
-    BiText connecting = LinkText::Connecting;
     BiText readProgressBefore{"Reading ", "正在读取 "};
     BiText readProgressAfter{" Data Block", " 数据块"};
     BiText writeProgressBefore{"Writing  ", "正在写入  "};
@@ -26,17 +27,12 @@ struct LinkTexts {
     BiText afterWriteBox{"Complete Written Signal parameters to the transceiver.",
                          "向对讲机写入信令参数完毕 ！"};
     BiText afterWriteLabel{"Complete Written Signal parameters ", "信令参数写入完毕 ！"};
-    BiText failureTitle = PromptTitle;
-    BiText failureBox = LinkText::FailConnect;
-    BiText failureLabel = LinkText::CommFault;
-    BiText failurePanel = LinkText::CommFaultPanel;  // main window's panel 2
     // Once a row of a write had been handed to the port before the write
     // failed, the radio may have stored it, whether its Ack came or not: the
     // failure box (and the port box of a retry that found the port gone)
-    // says so in a second paragraph, and the status label in its own text.
+    // says so in a second paragraph, and the status label in its own text
+    // (LinkText::CommFaultPartWritten).
     BiText failureAfterRows = LinkText::PartWritten;
-    BiText failureLabelAfterRows = LinkText::CommFaultPartWritten;
-    BiText passwordRefusedTitle = PromptTitleCap;
     BiText passwordRefused{"PassWord Error, Reading Stop", "读写数据命令字错误，禁止读出"};
 };
 
@@ -71,15 +67,11 @@ struct LinkSettings {
     int writeBase = 0;   // address of the first 16-byte row (low byte 0)
     int readBlocks = 0;  // 64-byte blocks a read fetches
     int writeRows = 0;   // 16-byte rows a write sends
-    // The channel exchange's counts follow the radio's ChannelCount, set at
-    // every start (LinkProfile::setChannelCounts).
-    bool countsFollowChannels = false;
 
     // Attempts and delays.
     int readRetries = 3;      // attempts after the first, set by the Read button
     int writeRetries = 3;     // the same for the Write button
     int retryDelayMs = 3000;  // the pause between a reply time-out and the retry
-    bool busyTest = true;     // Read and Write refuse while an exchange runs
     // Another exchange may take the port over: this one's attempt ends as at
     // a time-out, uncounted, and no attempt starts while another exchange
     // runs (its retry pause starts again instead).

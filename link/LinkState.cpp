@@ -14,7 +14,6 @@ std::array<qint16, 17> OldPassword{};
 std::array<qint16, 17> NewPassword{};
 qint16 RegionToggle = 0;
 CellGrid<ReplyRows, ReplyCols> ReadReplyBuffer{};
-CellGrid<ReplyRows, ReplyCols> NameReplyBuffer{};
 
 void SetTypedPassword(const QString &text)
 {
@@ -39,8 +38,6 @@ void resetLinkState()
     NewPassword = {};
     RegionToggle = 0;
     for (auto &row : ReadReplyBuffer)
-        row.fill(0);
-    for (auto &row : NameReplyBuffer)
         row.fill(0);
     StoreProgramModeHandshake();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The link's module-level state, shared by every window's exchange: the port
 // in use, the result of the last open, the base address of the exchange that
-// started last, the typed password, the last password block and the tables of
-// raw read replies.
+// started last, the typed password, the last password block, the region
+// alternation and the table of raw read replies.
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -25,6 +25,9 @@ extern std::array<quint8, 17> PasswordBlockCopy;
 extern std::array<qint16, 17> OldPassword;
 extern std::array<qint16, 17> NewPassword;
 // The channel editor's region of the frame in flight: 0 channels, -1 names.
+// Shared, not the channel exchange's own: the FM editor's read and the
+// whole-radio read and write reset it too as they start (their profiles'
+// regionReset), so it lies with the engine, which all of them reach.
 extern qint16 RegionToggle;
 
 inline constexpr int ReplyRows = 257;
@@ -32,8 +35,6 @@ inline constexpr int ReplyCols = 71;
 // Raw 69-byte replies of a read, one row per block number.
 extern CellGrid<ReplyRows, ReplyCols> ReadReplyBuffer;
 using StoredReply = std::array<qint16, ReplyCols>;
-// The channel editor's twin of ReadReplyBuffer for its name region.
-extern CellGrid<ReplyRows, ReplyCols> NameReplyBuffer;
 
 // What every password box does on a change: entries 0-5 := 32, then the
 // codes of the trimmed text's characters from entry 0 on. Characters beyond

@@ -18,7 +18,7 @@
 //    whenever it arrives before the next reply can begin; behind the block
 //    that no frame follows (the last of a read, the password window's),
 //    until the line has stayed quiet for longer than the port's adapter
-//    may hold a byte (quietBehindBlockMs).
+//    may hold a byte (quietBehindBlockMsFor).
 //  - A write frame is answered by an Ack; any other byte is ignored.
 //  - Once refused, every byte is dropped until the next attempt.
 //  - One verdict per reply: judging stops at a reply taken, and what came
@@ -70,7 +70,6 @@ public:
     // The quiet this gate waits: for the port in use, set when it opens
     // (unknown until then); kept across reset().
     void setQuietBehindBlockMs(int ms) { m_quietMs = ms; }
-    int quietBehindBlockMs() const { return m_quietMs; }
 
     // A new attempt: nothing on the line, nothing awaited, nothing refused
     // (the quiet stays).

@@ -225,12 +225,12 @@ void TestWrongBlock::alwaysAnsweredWithAnotherBlock()
     QCOMPARE(host.shows, 0);
     QVERIFY(!boxTexts().contains(s.texts.afterReadBox.text()));
     if (s.failureReport & FailBox)
-        QCOMPARE(boxTexts(), QStringList{s.texts.failureBox.text()});
+        QCOMPARE(boxTexts(), QStringList{LinkText::FailConnect.text()});
     else
         QVERIFY(boxTexts().isEmpty());
     if (s.failureReport & FailPanel2)
-        QCOMPARE(MainPanel(2), s.texts.failurePanel.text());
-    QCOMPARE(host.label->text(), s.texts.failureLabel.text());  // whatever else reports it
+        QCOMPARE(MainPanel(2), LinkText::CommFaultPanel.text());
+    QCOMPARE(host.label->text(), LinkText::CommFault.text());  // whatever else reports it
     QVERIFY(!host.fake->portOpen());
     QVERIFY(!LinkSession::anyExchangeRunning());
 }

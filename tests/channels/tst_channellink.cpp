@@ -57,6 +57,8 @@ private slots:
     void readAlternatesRegions();
     void readShowsNamesWithTheWiderDecoder();
     void writeSendsFourHundredFrames();
+    void countsFollowTheChannelCountAtEachStart_data();
+    void countsFollowTheChannelCountAtEachStart();
     void failureAfterFourReadAttempts();
     void writeIsTriedTwice();
     void busyButtonsRefuse();
@@ -192,6 +194,41 @@ void TstChannelLink::writeSendsFourHundredFrames()
              QStringList{QStringLiteral("Complete writing the data to transceiver.")});
     QCOMPARE(w->Label_tr_count->text(), QStringLiteral("Channel Data Writed ！"));
     QCOMPARE(w->ProgressBar1->value(), 99);
+}
+
+// The window opened with 200 channels; a later ChannelCount shapes the
+// next start: four channels a block and one block more per region read,
+// one row per channel and region written.
+void TstChannelLink::countsFollowTheChannelCountAtEachStart_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("read 40") << false << 40 << 2 * 11;
+    QTest::newRow("read 200") << false << 200 << 2 * 51;
+    QTest::newRow("write 40") << true << 40 << 2 * 40;
+}
+
+void TstChannelLink::countsFollowTheChannelCountAtEachStart()
+{
+    QFETCH(bool, write);
+    QFETCH(int, channels);
+    QFETCH(int, frames);
+    fillRadio(*radio);
+    ChannelEditorWindow *w = ChannelEditorFixture::load();
+    ChannelCount = qint16(channels);
+    QSignalSpy done(w->session(), write ? &LinkSession::writeCompleted : &LinkSession::readCompleted);
+    QVERIFY(clickWhereSeen(write ? w->Command_Write : w->Command_read));
+    TestClock::advance(120000);
+    QCOMPARE(done.count(), 1);
+
+    int sent = 0;
+    for (const QByteArray &f : radio->frameBytes()) {
+        const QByteArray head = f.mid(f.startsWith('\x06') ? 1 : 0, 1);
+        if (write ? head == "X" : head == "S" && f != QByteArray::fromHex("533DF010"))
+            ++sent;
+    }
+    QCOMPARE(sent, frames);
 }
 
 void TstChannelLink::failureAfterFourReadAttempts()

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "channels/ChannelEditorWindow.h"
+#include "channels/ChannelLink.h"
 #include "platform/GridCellEditor.h"
 #include "link/LinkState.h"
 #include "memory/BandTable.h"
@@ -30,6 +31,7 @@ namespace ChannelEditorFixture {
 inline void reset()
 {
     resetProgramState();
+    resetChannelLinkState();
     Windows::define(QStringLiteral("frm_chann"), Windows::Kind::Child,
                     [] { return new ChannelEditorWindow; });
 }

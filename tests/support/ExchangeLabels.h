@@ -13,11 +13,11 @@ inline QStringList exchangeLabelTexts(const LinkSettings &s)
     const LinkTexts &t = s.texts;
     const int lastBlock = std::max(s.readBlocks, 1);
     const int lastRow = std::max(s.writeRows, 1) + s.writeLabelOffset;
-    return {t.connecting.text(),
+    return {LinkText::Connecting.text(),
             t.readProgressBefore.text() + QString::number(lastBlock) + t.readProgressAfter.text(),
             t.writeProgressBefore.text() + QString::number(lastRow) + t.writeProgressAfter.text(),
             t.afterReadLabel.text(),
             t.afterWriteLabel.text(),
-            t.failureLabel.text(),
-            t.failureLabelAfterRows.text()};
+            LinkText::CommFault.text(),
+            LinkText::CommFaultPartWritten.text()};
 }

@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "app/Application.h"
+#include "channels/ChannelLink.h"
 #include "link/LinkSession.h"
 #include "platform/VbTimer.h"
 #include "platform/Windows.h"
@@ -42,6 +43,7 @@ struct WholeProgram
     {
         TestClock::install();
         resetProgramState(false);
+        resetChannelLinkState();
         setCommControlFactory([](QObject *parent) { return new FakeCommControl(parent); });
         radio = new SimRadio;
         FakeCommControl::plug(7, radio);
