@@ -345,8 +345,12 @@ void AdjustEditorWindow::Command_close_Click()
 
 void AdjustEditorWindow::Timer4_Timer()
 {
-    // A request waits while the exchange runs: a load would be overwritten
-    // by the read, or mix two blocks in the radio during a write.
+    // No file is loaded while the radio is read or written, as with every
+    // load (LinkSession::refuseLoadWhileImageExchange), here for the
+    // alignment block, which no exchange but this window's own reads or
+    // writes: a load would be overwritten by the read, or mix two blocks in
+    // the radio during a write. So the test is this exchange's, and the
+    // request waits (no box) until a tick after it has ended.
     if (session()->exchangeRunning())
         return;
     if (AdjustFileRequestOpen != 0) {

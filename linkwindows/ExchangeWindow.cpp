@@ -54,11 +54,6 @@ bool ExchangeWindow::exchangeRunning() const
     return m_session && m_session->exchangeRunning();
 }
 
-void ExchangeWindow::busyBox(const BiText &text)
-{
-    MsgBox(text, MsgIcon::Exclamation, PromptTitle);
-}
-
 bool ExchangeWindow::refuseWhileBusy(const BiText &text)
 {
     return m_session && m_session->refuseWhileBusy(text);

@@ -92,8 +92,6 @@ protected:
     bool refuseWhileBusy(const BiText &text);
     // The same for a way out (Close, the close box, Exit, a reload).
     bool refuseClose(const BiText &text);
-    // The busy box alone; it holds no exchange.
-    void busyBox(const BiText &text);
     // The text of the refusal when the window is closed mid-exchange.
     virtual BiText unloadBusyText() const;
 

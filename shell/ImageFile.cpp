@@ -2,7 +2,6 @@
 
 #include "memory/ImageDocument.h"
 #include "link/LinkSession.h"
-#include "link/LinkTexts.h"
 #include "memory/UnsavedTexts.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
@@ -91,11 +90,8 @@ bool WriteImageFile(const LocalPath &folder, const LocalPath &name)
 
 bool ReadImageFile(const LocalPath &folder, const LocalPath &name)
 {
-    // Loading while the radio is being read or written would mix two images.
-    if (LinkSession::imageExchangeRunning()) {
-        MsgBox(LinkText::Busy, MsgIcon::Exclamation, PromptTitle);
+    if (LinkSession::refuseLoadWhileImageExchange())
         return false;
-    }
     // The file replaces the image: a change not saved is asked about first.
     if (!ImageDocument::instance().mayDiscardChanges(UnsavedText::OpenQuestion))
         return false;

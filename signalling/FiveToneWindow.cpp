@@ -266,11 +266,8 @@ void FiveToneWindow::Timer4_Timer()
 
 void FiveToneWindow::LoadSignalFile()
 {
-    // Loading while the radio is being read or written would mix two images.
-    if (LinkSession::imageExchangeRunning()) {
-        busyBox(LinkText::Busy);
+    if (LinkSession::refuseLoadWhileImageExchange())
         return;
-    }
     // A file of the window's own stretch, as its own read: it leaves the
     // image's unsaved-change mark as it was.
     const NotAUserChange fromTheFile;
