@@ -21,6 +21,8 @@ extern CellGrid<AdjustRows, AdjustCols> AdjustImage;
 
 // Number of memory channels.
 extern qint16 ChannelCount;
+// What the start-up and the option editor's Default set ChannelCount to.
+inline constexpr qint16 DefaultChannelCount = 200;
 
 // Four pairs of lower and upper frequency limits in MHz, from the radio's
 // identification reply.

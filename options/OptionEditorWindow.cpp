@@ -120,12 +120,12 @@ BiText OptionEditorWindow::unloadBusyText() const { return LinkText::UnloadBusy;
 
 // Refused while a transfer runs: a write would send the radio a mix of the
 // old and the factory options.
-constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion, true, true};
+constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion, true};
 
 void OptionEditorWindow::Command_def_Click()
 {
     replaceShown(DefaultRules, [this] {
-        ChannelCount = 200;
+        ChannelCount = DefaultChannelCount;
         BuildOptionDefaults();
         ShowOptions();
     });

@@ -102,7 +102,7 @@ void MainWindow::formLoad()
     connect(MainLink(), &StartupIdentify::identified, this, &MainWindow::enableEditorMenus,
             Qt::UniqueConnection);
 
-    ChannelCount = 200;
+    ChannelCount = DefaultChannelCount;
     BuildSharedTables();
     SetStartupBandLimits();
 
