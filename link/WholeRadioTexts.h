@@ -9,13 +9,12 @@ namespace WholeRadioText {
 inline constexpr BiText Cancel = CancelButtonText;
 inline constexpr BiText Help{"Help", "帮助"};
 // The password label: ButtonText::PassWord; every way out while the
-// exchange runs: LinkText::CloseBusy.
+// exchange runs: LinkText::CloseBusy; the progress texts are LinkSettings'
+// defaults.
 
 // The read window.
 inline constexpr BiText ReadCaption{"Read Data From Radio", "从对讲机读取数据"};
 inline constexpr BiText Read{"Read", "读取"};
-inline constexpr BiText ReadingBefore{"Reading ", "正在读取 "};
-inline constexpr BiText ReadingAfter{" Data Block", " 数据块"};
 inline constexpr BiText ReadDoneBox{"Complete reading data from the transceiver.",
                                     "从对讲机中读取数据完毕 ！"};
 inline constexpr BiText ReadDoneLabel{"Read Data is Ok ！", "数据读出正常 ！"};
@@ -24,8 +23,6 @@ inline constexpr const char *ReadPasswordDesign = "468027";
 // The write window.
 inline constexpr BiText WriteCaption{"Write Data to Radio", "写数据到对讲机"};
 inline constexpr BiText Write{"Write", "写入"};
-inline constexpr BiText WritingBefore{"Writing  ", "正在写入  "};
-inline constexpr BiText WritingAfter{"  Data Block", "  数据块"};
 inline constexpr BiText WriteDoneBox{"Complete Written the data to transceiver.",
                                      "向对讲机写入数据完毕 ！"};
 inline constexpr BiText WriteDoneLabel{"Data Writed ！", "参数写入完毕 ！"};

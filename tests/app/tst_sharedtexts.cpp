@@ -1,9 +1,13 @@
-// Every text stands once: no two BiText constants of the program's texts
-// headers (every <folder>/*Texts.h, and platform/Language.h) hold the same English or the same
-// Chinese, so a text several windows show is one shared constant and a
-// change to it reaches them all. The headers are read from the source tree,
-// so a constant added anywhere is checked without a change here. A few texts
-// are the same by nature; each is listed with its reason.
+// Every text stands once: no two pairs of texts (English, Chinese) anywhere
+// in the program's sources (every .h and .cpp of its folders) hold the same
+// English or the same Chinese, so a text several windows show is one shared
+// constant and a change to it reaches them all. A pair is read where a
+// BiText is declared (`constexpr` or `const BiText Name{...}`), built in an
+// expression (`BiText{"..", ".."}`), or written as a brace pair of literals
+// whose second holds a character beyond ASCII (a table's entry, a member's
+// default). The sources are read from the tree, so a pair added anywhere is
+// checked without a change here. A few texts are the same by nature; each
+// is listed with its reason.
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -19,7 +23,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct Constant {
-    QString place; // header: Namespace::Name, or Name[i] for an array's entry
+    // file: Namespace::Name, or Name[i] for an array's entry, for a named
+    // declaration; file:line for a pair in an expression or a table
+    QString place;
     QString en;
     QString zh;
 };
@@ -27,56 +33,88 @@ struct Constant {
 struct Token {
     enum Kind { Word, String, Punct } kind;
     QString text;
+    int line;
 };
 
-// The header's words, string literals (escapes read, adjacent literals kept
-// apart for the reader to join) and punctuation; comments and preprocessor
-// lines are skipped.
+// The source's words, string literals (escapes read, adjacent literals kept
+// apart for the reader to join; a prefix u8, u, U or L and a suffix _s or
+// _L1 dropped) and punctuation; comments, character literals and
+// preprocessor lines are skipped.
 QList<Token> tokens(const QString &source)
 {
     QList<Token> out;
     const qsizetype n = source.size();
     qsizetype i = 0;
+    int line = 1;
     bool lineStart = true;
+    // Reads a quoted literal from its opening quote; returns its text.
+    const auto quoted = [&](QChar quote) {
+        QString text;
+        ++i;
+        while (i < n && source[i] != quote && source[i] != u'\n') {
+            if (source[i] == u'\\' && i + 1 < n) {
+                const QChar e = source[++i];
+                text += e == u'n' ? QChar(u'\n') : e == u't' ? QChar(u'\t') : e;
+            } else {
+                text += source[i];
+            }
+            ++i;
+        }
+        ++i;
+        return text;
+    };
     while (i < n) {
         const QChar c = source[i];
         if (c == u'\n') {
             lineStart = true;
+            ++line;
             ++i;
         } else if (c.isSpace()) {
             ++i;
         } else if (lineStart && c == u'#') {
-            while (i < n && source[i] != u'\n')
+            // A directive, with its continued lines.
+            while (i < n && source[i] != u'\n') {
+                if (source[i] == u'\\' && i + 1 < n && source[i + 1] == u'\n') {
+                    ++line;
+                    ++i;
+                }
                 ++i;
+            }
         } else if (source.mid(i, 2) == u"//") {
             while (i < n && source[i] != u'\n')
                 ++i;
         } else if (source.mid(i, 2) == u"/*") {
             const qsizetype end = source.indexOf(u"*/", i + 2);
-            i = end < 0 ? n : end + 2;
+            const qsizetype stop = end < 0 ? n : end + 2;
+            line += int(QStringView(source).mid(i, stop - i).count(u'\n'));
+            i = stop;
         } else if (c == u'"') {
-            QString text;
-            ++i;
-            while (i < n && source[i] != u'"') {
-                if (source[i] == u'\\' && i + 1 < n) {
-                    const QChar e = source[++i];
-                    text += e == u'n' ? QChar(u'\n') : e == u't' ? QChar(u'\t') : e;
-                } else {
-                    text += source[i];
-                }
-                ++i;
-            }
-            ++i;
-            out.append({Token::String, text});
+            const int at = line;
+            const QString text = quoted(u'"');
+            for (QLatin1StringView suffix : {"_s"_L1, "_L1"_L1})
+                if (QStringView(source).mid(i).startsWith(suffix)
+                    && !(i + suffix.size() < n
+                         && (source[i + suffix.size()].isLetterOrNumber()
+                             || source[i + suffix.size()] == u'_')))
+                    i += suffix.size();
+            out.append({Token::String, text, at});
+            lineStart = false;
+        } else if (c == u'\'') {
+            quoted(u'\'');
             lineStart = false;
         } else if (c.isLetterOrNumber() || c == u'_') {
             const qsizetype start = i;
-            while (i < n && (source[i].isLetterOrNumber() || source[i] == u'_'))
+            while (i < n && (source[i].isLetterOrNumber() || source[i] == u'_'
+                             || (c.isDigit() && source[i] == u'\'')))
                 ++i;
-            out.append({Token::Word, source.mid(start, i - start)});
+            const QString word = source.mid(start, i - start);
+            const bool prefix = i < n && source[i] == u'"'
+                                && (word == u"u8" || word == u"u" || word == u"U" || word == u"L");
+            if (!prefix)
+                out.append({Token::Word, word, line});
             lineStart = false;
         } else {
-            out.append({Token::Punct, QString(c)});
+            out.append({Token::Punct, QString(c), line});
             ++i;
             lineStart = false;
         }
@@ -84,13 +122,20 @@ QList<Token> tokens(const QString &source)
     return out;
 }
 
+bool beyondAscii(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0x7f; });
+}
+
 class Reader {
 public:
     Reader(const QString &file, const QString &source) : file(file), toks(tokens(source)) {}
 
-    // Every BiText constant with its two texts; a declaration that is
-    // neither a pair of texts, an array of pairs nor another constant's
-    // name goes into `unread`.
+    // Every BiText declared with its two texts; a declaration that is
+    // neither a pair of texts, an array of pairs nor another constant's name
+    // goes into `unread`. Then every other pair of texts: one built as a
+    // BiText in an expression, or a brace pair of literals whose second text
+    // reaches beyond ASCII.
     void read(QList<Constant> &found, QStringList &unread)
     {
         QStringList namespaces;
@@ -105,6 +150,7 @@ public:
                 pos += 2;
                 ++depth;
             } else if (isPunct(pos, u"{")) {
+                readLoosePair(found);
                 ++depth;
             } else if (isPunct(pos, u"}")) {
                 --depth;
@@ -113,7 +159,8 @@ public:
                     namespaces.removeLast();
                 }
             } else if (t.kind == Token::Word && t.text == u"BiText" && pos + 1 < toks.size()
-                       && toks[pos + 1].kind == Token::Word && isDeclaration(pos)) {
+                       && toks[pos + 1].kind == Token::Word && isDeclaration(pos)
+                       && !isPunct(pos + 2, u"(")) { // a function that returns one is none
                 QString name = toks[pos + 1].text;
                 if (!namespaces.isEmpty())
                     name = namespaces.join(QStringLiteral("::")) + QStringLiteral("::") + name;
@@ -127,11 +174,27 @@ private:
     {
         return at < toks.size() && toks[at].kind == Token::Punct && toks[at].text == p;
     }
-    // `constexpr BiText Name` (the declarations of the headers), not a use
-    // of the type in a parameter or a member.
+    // `constexpr BiText Name` or `const BiText Name` (a constant, or a table
+    // of them), not a use of the type in a parameter or a member.
     bool isDeclaration(qsizetype at) const
     {
-        return at > 0 && toks[at - 1].kind == Token::Word && toks[at - 1].text == u"constexpr";
+        return at > 0 && toks[at - 1].kind == Token::Word
+               && (toks[at - 1].text == u"constexpr" || toks[at - 1].text == u"const");
+    }
+
+    // A pair of texts at the brace `pos` stands on, outside a declaration:
+    // taken when a BiText is built there or its second text reaches beyond
+    // ASCII (a pair of plain ASCII words, such as two list items or two
+    // object names, is no text of the two languages). pos stays.
+    void readLoosePair(QList<Constant> &found)
+    {
+        const qsizetype brace = pos;
+        const bool built = brace > 0 && toks[brace - 1].kind == Token::Word
+                           && toks[brace - 1].text == u"BiText";
+        Constant c{QStringLiteral("%1:%2").arg(file).arg(toks[brace].line), {}, {}};
+        if (readPair(c) && (built || beyondAscii(c.zh)) && !(c.en.isEmpty() && c.zh.isEmpty()))
+            found.append(c);
+        pos = brace;
     }
 
     // Reads from the name on; leaves pos at the declaration's end.
@@ -199,14 +262,33 @@ private:
         ++pos;
         return true;
     }
+    // Adjacent literals, each bare or wrapped as QStringLiteral("..") or
+    // QLatin1String("..").
     bool readLiterals(QString &text)
     {
         bool any = false;
-        while (pos < toks.size() && toks[pos].kind == Token::String) {
-            text += toks[pos++].text;
+        for (;;) {
+            if (pos < toks.size() && toks[pos].kind == Token::String) {
+                text += toks[pos++].text;
+            } else if (pos + 3 < toks.size() && toks[pos].kind == Token::Word
+                       && (toks[pos].text == u"QStringLiteral" || toks[pos].text == u"QLatin1String")
+                       && isPunct(pos + 1, u"(") && toks[pos + 2].kind == Token::String) {
+                const qsizetype start = pos;
+                pos += 2;
+                QString inner;
+                while (pos < toks.size() && toks[pos].kind == Token::String)
+                    inner += toks[pos++].text;
+                if (!isPunct(pos, u")")) {
+                    pos = start;
+                    return any;
+                }
+                ++pos;
+                text += inner;
+            } else {
+                return any;
+            }
             any = true;
         }
-        return any;
     }
     void skipTo(QStringView p)
     {
@@ -219,9 +301,11 @@ private:
     qsizetype pos = 0;
 };
 
-// Texts in one language that constants with another text in the other
-// language hold by nature, each with its reason. A constant whose texts are
-// the same as another's in both languages is a copy and is never listed.
+// Texts in one language that pairs with another text in the other language
+// hold by nature, each with its reason; where the radio's own software spells
+// the other language apart for two controls or boxes, both spellings stay.
+// A pair whose texts are the same as another's in both languages is a copy
+// and is never listed.
 struct SameByNature {
     const char *text;
     const char *reason;
@@ -236,6 +320,28 @@ const SameByNature EnglishSameByNature[] = {
     {"Close", "a button's caption: each window's Chinese caption has its own spacing or words"},
     {"Encode", "the 5-tone tab encodes and decodes, the two-tone tab only encodes: the Chinese says so"},
     {"Communication fault.", "the failure box's and the status panel's Chinese differ"},
+    {"Confirm", "the radio's software spells the Chinese apart: 确 定 (port setup, model "
+                "selection), 确  定 (the file dialogs), 确定 (About)"},
+    {"Cancel", "the radio's software spells the Chinese apart: 取 消 (port setup, model "
+               "selection), 取  消 (the file dialogs), 取消 (the message boxes, the whole-radio "
+               "read and write)"},
+    {"Inspection", "a DTMF code's label (巡 查 码) and the control right's name (巡查)"},
+    {"Monitor", "a DTMF code's label (监 听 码) and the control right's name (监听)"},
+    {"Stun", "a DTMF code's label (遥 晕 码) and the control right's name (遥晕)"},
+    {"Kill", "a DTMF code's label (遥 毙 码) and the control right's name (遥毙)"},
+    {"Revive", "a DTMF code's label (开 机 码) and the control right's name (开机)"},
+    {"Complete reading the data from transceiver.",
+     "the alignment editor's read box says it in English as the others do; its Chinese names the "
+     "alignment data"},
+    {"Read optional parameters in gear. ",
+     "the alignment editor's status texts are the option editor's in English; their Chinese "
+     "names each editor's data"},
+    {"Complete writing optional parameters ",
+     "the alignment editor's status texts are the option editor's in English; their Chinese "
+     "names each editor's data"},
+    {"Complete writing optional parameters to the transceiver.",
+     "the alignment editor's write box is the option editor's in English; its Chinese names the "
+     "alignment data"},
 };
 const SameByNature ChineseSameByNature[] = {
     {"操作提示", "the message boxes' titles differ in English in a capital or a closing quote"},
@@ -243,6 +349,17 @@ const SameByNature ChineseSameByNature[] = {
      "the port-open error's and the port error's English differ; their Chinese is one"},
     {"正在进行读写操作,请勿关窗口 ！,",
      "the Close button's and the close box's refusals differ in English by one blank"},
+    {"确定", "the About window's button says Confirm in English, a message box's OK"},
+    {"从对讲机中读取数据完毕 ！",
+     "the whole read's and the channel read's box say \"Complete reading data from the "
+     "transceiver.\", the others' \"Complete reading the data from transceiver.\""},
+    {"向对讲机写入数据完毕 ！",
+     "the whole write's box says \"Complete Written\", the channel write's \"Complete writing\""},
+    {"正在写入  ", "the channel write's progress says \"Writeing\" in English, the others' \"Writing\""},
+    {"建议不要修改系统默认的文件后缀名！",
+     "the save dialogs' suffix warning ends in English in \" ！\" or in a point"},
+    {"调整参数写入完毕 ！",
+     "the alignment write's box and its status line differ in English, not in Chinese"},
 };
 
 template <size_t N>
@@ -252,21 +369,26 @@ bool listed(const SameByNature (&table)[N], const QString &text)
                        [&](const SameByNature &s) { return text == QString::fromUtf8(s.text); });
 }
 
-QList<Constant> readTree(QStringList &unread, QStringList &headers)
+// The program's folders, each read whole: every header and every source.
+const char *const ProgramFolders[] = {"platform", "memory",     "link",      "linkwindows",
+                                      "channels", "options",    "signalling", "alignment",
+                                      "shell",    "app"};
+
+QList<Constant> readTree(QStringList &unread, QStringList &files)
 {
     QList<Constant> found;
     const QDir root(QStringLiteral(ZQ_SOURCE_DIR));
-    for (const char *folder : {"platform", "memory", "link", "channels", "options", "signalling",
-                               "alignment", "shell", "app"}) {
+    for (const char *folder : ProgramFolders) {
         const QDir dir(root.filePath(QLatin1String(folder)));
-        // The message boxes' titles stand beside BiText itself.
-        const QStringList filters{QStringLiteral("*Texts.h"), QStringLiteral("Language.h")};
+        const QStringList filters{QStringLiteral("*.h"), QStringLiteral("*.cpp")};
         for (const QString &name : dir.entryList(filters, QDir::Files, QDir::Name)) {
-            QFile f(dir.filePath(name));
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
             const QString shown = QLatin1String(folder) + u'/' + name;
-            headers.append(shown);
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::ReadOnly)) {
+                unread.append(shown + QStringLiteral(": cannot be opened"));
+                continue;
+            }
+            files.append(shown);
             Reader(shown, QString::fromUtf8(f.readAll())).read(found, unread);
         }
     }
@@ -314,6 +436,34 @@ private slots:
                               "inline constexpr BiText W = LinkText::Busy;\n"
                               "void f(const BiText &busy);")
             << QStringList{} << QStringList{} << QStringList{} << QStringList{};
+        QTest::newRow("a const table of BiText")
+            << QStringLiteral("const BiText T[] = {\n    {\"a\", \"甲\"},\n    {\"b\", \"乙\"},\n};")
+            << QStringList{"snippet: T[0]", "snippet: T[1]"} << QStringList{"a", "b"}
+            << QStringList{"甲", "乙"} << QStringList{};
+        QTest::newRow("a BiText built in an expression, by its line")
+            << QStringLiteral("void f()\n{\n    show(BiText{\"Stop\", \"Stop\"});\n}")
+            << QStringList{"snippet:3"} << QStringList{"Stop"} << QStringList{"Stop"}
+            << QStringList{};
+        QTest::newRow("pairs in a table and a member's default, not ASCII pairs")
+            << QStringLiteral("const Row rows[] = {\n    {\"Label1\", {\"Band\", \"频段\"}},\n"
+                              "    {\"HIGH\", \"LOW\"}, {\"\", \"\"}};\n"
+                              "struct S {\n    BiText busy{\"Busy\",\n                \"忙\"};\n};")
+            << QStringList{"snippet:2", "snippet:5"} << QStringList{"Band", "Busy"}
+            << QStringList{"频段", "忙"} << QStringList{};
+        QTest::newRow("wrapped, prefixed and suffixed literals")
+            << QStringLiteral("auto a = {QStringLiteral(\"a\" \"b\"), u\"乙\"_s};\n"
+                              "auto b = {u8\"c\", QLatin1String(\"丁\")};")
+            << QStringList{"snippet:1", "snippet:2"} << QStringList{"ab", "c"}
+            << QStringList{"乙", "丁"} << QStringList{};
+        QTest::newRow("a quote in a character literal, three texts, a directive")
+            << QStringLiteral("#define X \\\n    {\"d\", \"丁\"}\n"
+                              "char q = '\"'; char e = '\\'';\n"
+                              "const char *t[] = {\"x\", \"甲\", \"y\"};\n"
+                              "/* {\"no\",\n \"否\"} */ auto p = {\"z\", \"乙\"};")
+            << QStringList{"snippet:6"} << QStringList{"z"} << QStringList{"乙"} << QStringList{};
+        QTest::newRow("a function that builds a BiText is no constant")
+            << QStringLiteral("constexpr BiText zhOnly(const char *t) { return BiText{t, t}; }")
+            << QStringList{} << QStringList{} << QStringList{} << QStringList{};
         QTest::newRow("a form it cannot read is named")
             << QStringLiteral("inline constexpr BiText U = make(\"a\", \"b\");\n"
                               "inline constexpr BiText V{Other.en, \"b\"};")
@@ -343,10 +493,18 @@ private slots:
 
     void everyConstantIsRead()
     {
-        QStringList unread, headers;
-        const QList<Constant> found = readTree(unread, headers);
-        QVERIFY2(headers.size() >= 5, qPrintable(u"texts headers found: "_s + headers.join(u", ")));
-        QVERIFY(found.size() >= 100);
+        QStringList unread, files;
+        const QList<Constant> found = readTree(unread, files);
+        // Every folder is read, its sources as well as its headers.
+        for (const char *folder : ProgramFolders)
+            for (const char *kind : {".h", ".cpp"})
+                QVERIFY2(std::any_of(files.cbegin(), files.cend(),
+                                     [&](const QString &f) {
+                                         return f.startsWith(QLatin1String(folder) + u'/')
+                                                && f.endsWith(QLatin1String(kind));
+                                     }),
+                         qPrintable(QStringLiteral("no %1 file read in %2").arg(kind, folder)));
+        QVERIFY(found.size() >= 300);
         QVERIFY2(unread.isEmpty(), qPrintable(u"BiText constants the test cannot read:\n  "_s
                                               + unread.join(u"\n  ")));
     }
@@ -356,8 +514,8 @@ private slots:
     // the same by nature.
     void noTextHeldTwice()
     {
-        QStringList unread, headers;
-        const QList<Constant> found = readTree(unread, headers);
+        QStringList unread, files;
+        const QList<Constant> found = readTree(unread, files);
         QMap<QPair<QString, QString>, QStringList> byPair;
         for (const Constant &c : found)
             byPair[{c.en, c.zh}].append(c.place);
@@ -388,8 +546,8 @@ private slots:
     // share comes off its list.
     void everyTextSameByNatureIsStillShared()
     {
-        QStringList unread, headers;
-        const QList<Constant> found = readTree(unread, headers);
+        QStringList unread, files;
+        const QList<Constant> found = readTree(unread, files);
         const auto holders = [&](const char *text, bool english) {
             QSet<QString> others;
             for (const Constant &c : found)
