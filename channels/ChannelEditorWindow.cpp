@@ -99,7 +99,6 @@ void ChannelEditorWindow::loadForm()
 
 void ChannelEditorWindow::ShowChannels()
 {
-    m_editor->discardOpenEdit();
     MSF_Chann->setRows(ChannelCount + 1);
     MSF_Chann->setCol(0);
     for (int r = 1; r <= ChannelCount; ++r) {
@@ -131,10 +130,9 @@ bool ChannelEditorWindow::hasOpenEdit() const { return m_editor->changed(); }
 BiText ChannelEditorWindow::unloadBusyText() const { return LinkText::UnloadBusy; }
 
 // Refused while a transfer runs: a write would send the radio a mix of the
-// old and the factory table. ShowChannels drops an open edit itself.
+// old and the factory table.
 constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion};
-constexpr EditorWindow::ReplaceRules ClearRules{LinkText::ClearBusy, &UnsavedText::ClearQuestion, true,
-                                                true};
+constexpr EditorWindow::ReplaceRules ClearRules{LinkText::ClearBusy, &UnsavedText::ClearQuestion, true};
 
 void ChannelEditorWindow::Command_def_Click()
 {

@@ -97,7 +97,6 @@ void FmEditorWindow::layOut()
 
 void FmEditorWindow::ShowFmChannels()
 {
-    m_editor->discardOpenEdit();
     ::ShowFmChannels(*MSF_Chann);
     rememberShown();
 }
@@ -123,9 +122,9 @@ BiText FmEditorWindow::unloadBusyText() const { return LinkText::UnloadBusy; }
 
 // Default is refused while a transfer runs, as in every editor: a read
 // would replace the defaults, a write send a mix of old and default
-// stations. ShowFmChannels drops an open edit itself.
+// stations.
 constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion};
-constexpr EditorWindow::ReplaceRules ClearRules{LinkText::ClearBusy, &UnsavedText::ClearFmQuestion, true, true};
+constexpr EditorWindow::ReplaceRules ClearRules{LinkText::ClearBusy, &UnsavedText::ClearFmQuestion, true};
 
 void FmEditorWindow::Command_def_Click()
 {
@@ -147,22 +146,15 @@ void FmEditorWindow::Command_Clear_Click()
     });
 }
 
+// Both dialogs open afresh, whether or not they were open.
 void FmEditorWindow::Command_open_Click()
 {
-    if (refuseWhileBusy(LinkText::Busy))
-        return;
-    Windows::unload(WindowName::Form_open_chann);
-    Windows::show(WindowName::Form_open_chann);
+    openFileDialog(WindowName::Form_open_chann, LinkText::Busy, FileDialogShown::Afresh);
 }
 
 void FmEditorWindow::Command_save_Click()
 {
-    if (refuseWhileBusy(LinkText::Busy))
-        return;
-    if (!commitOwnOpenEdit())
-        return;
-    Windows::unload(WindowName::Form_save_chann);
-    Windows::show(WindowName::Form_save_chann);
+    saveFileDialog(WindowName::Form_save_chann, LinkText::Busy, FileDialogShown::Afresh);
 }
 
 void FmEditorWindow::Command_close_Click()

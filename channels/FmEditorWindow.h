@@ -20,7 +20,7 @@ public:
     explicit FmEditorWindow(QWidget *parent = nullptr);
     ~FmEditorWindow() override;
 
-    // Rows 1-16 redrawn from the FM block; an open edit is dropped.
+    // Rows 1-16 redrawn from the FM block.
     void ShowFmChannels();
 
     void Command_def_Click();

@@ -147,19 +147,26 @@ void EditorWindow::layOutWithButtonRow(QWidget *content,
     keepRoomForProgress();
 }
 
-void EditorWindow::openFileDialog(QLatin1String window, const BiText &busyText)
+void EditorWindow::openFileDialog(QLatin1String window, const BiText &busyText, FileDialogShown shown)
 {
     if (refuseWhileBusy(busyText))
         return;
-    Windows::show(window);
+    showFileDialog(window, shown);
 }
 
-void EditorWindow::saveFileDialog(QLatin1String window, const BiText &busyText)
+void EditorWindow::saveFileDialog(QLatin1String window, const BiText &busyText, FileDialogShown shown)
 {
     if (refuseWhileBusy(busyText))
         return;
     if (!commitOwnOpenEdit())
         return;
+    showFileDialog(window, shown);
+}
+
+void EditorWindow::showFileDialog(QLatin1String window, FileDialogShown shown)
+{
+    if (shown == FileDialogShown::Afresh)
+        Windows::unload(window);
     Windows::show(window);
 }
 
@@ -171,8 +178,7 @@ bool EditorWindow::replaceShown(const ReplaceRules &rules, const std::function<v
         return false;
     if (rules.clearsProgress)
         clearProgress();
-    if (rules.dropsOpenEdit)
-        discardOpenEdit();
+    discardOpenEdit();
     replace();
     return true;
 }

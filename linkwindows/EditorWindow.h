@@ -121,21 +121,26 @@ public:
         const BiText *question = nullptr;
         // The progress bar and the status line put back as between exchanges.
         bool clearsProgress = false;
-        // An edit still open in the window dropped.
-        bool dropsOpenEdit = false;
     };
     // The one Default and Clear: refused while busy, or the question
-    // answered Cancel: false and nothing done. Else the rules' steps in that
-    // order, then `replace` (which puts in the new data and shows them), and
-    // true.
+    // answered Cancel: false and nothing done. Else the progress cleared as
+    // the rules say, an edit still open in the window dropped (it belonged
+    // to what is replaced; the show routines leave an open edit alone), then
+    // `replace` (which puts in the new data and shows them), and true.
 
 protected:
     bool replaceShown(const ReplaceRules &rules, const std::function<void()> &replace);
-    // The Open and Save buttons: the file dialog `window` brought to the
-    // front, refused with busyText while the exchange runs; Save first commits
-    // an open edit, so what the window shows is what is saved.
-    void openFileDialog(QLatin1String window, const BiText &busyText);
-    void saveFileDialog(QLatin1String window, const BiText &busyText);
+    // How an Open or Save button shows a file dialog already open: brought
+    // to the front as it stands, or closed and loaded anew.
+    enum class FileDialogShown { AsItIs, Afresh };
+    // The Open and Save buttons, every editor's: the file dialog `window`
+    // shown and brought to the front, refused with busyText while the
+    // exchange runs; Save first commits an open edit, so what the window
+    // shows is what is saved.
+    void openFileDialog(QLatin1String window, const BiText &busyText,
+                        FileDialogShown shown = FileDialogShown::AsItIs);
+    void saveFileDialog(QLatin1String window, const BiText &busyText,
+                        FileDialogShown shown = FileDialogShown::AsItIs);
 
     // The image rows the window shows (MemoryImage rows first..first+count-1);
     // the activation redraw compares them, and the window's own Read asks
@@ -170,6 +175,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void showFileDialog(QLatin1String window, FileDialogShown shown);
     quint64 shownHash() const;
     // Called by the program-wide filter before a mouse press reaches a
     // control of this window.

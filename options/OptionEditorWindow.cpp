@@ -136,15 +136,11 @@ void OptionEditorWindow::Command_open_Click()
     openFileDialog(WindowName::Form_open_chann, LinkText::Busy);
 }
 
+// The save dialog opens afresh, whether or not it was open; the open
+// dialog comes forward as it stands.
 void OptionEditorWindow::Command_save_Click()
 {
-    if (refuseWhileBusy(LinkText::Busy))
-        return;
-    // What is shown is what is saved; an edit that cannot be committed now
-    // stops the save.
-    if (!commitOwnOpenEdit())
-        return;
-    Windows::reload(WindowName::Form_save_chann);
+    saveFileDialog(WindowName::Form_save_chann, LinkText::Busy, FileDialogShown::Afresh);
 }
 
 void OptionEditorWindow::Command_close_Click()

@@ -225,7 +225,7 @@ void FiveToneWindow::TabStrip1_Click(int index)
 
 // ---------------------------------------------------------------- buttons
 
-constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion, true, true};
+constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion, true};
 
 void FiveToneWindow::Command_def_Click()
 {

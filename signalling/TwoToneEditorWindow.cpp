@@ -288,7 +288,7 @@ bool TwoToneEditorWindow::editing() const
     return m_encodeEditor->busy() || m_decodeEditor->busy() || m_toneCommit;
 }
 
-constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion, true, true};
+constexpr EditorWindow::ReplaceRules DefaultRules{LinkText::Busy, &UnsavedText::DefaultQuestion, true};
 
 void TwoToneEditorWindow::Command_def_Click()
 {

@@ -3,7 +3,7 @@
 // the toolbar and into the whole-radio write, and is dropped when a file or
 // the whole radio's read replaces the image. An edit that may be neither stored nor dropped (a
 // 5-tone frame of the wrong length) stops the save and the write, with the
-// text and the focus kept in its box. Closing the editor commits its open
+// text and the focus kept in its box, and Default drops it. Closing the editor commits its open
 // edit the same way, by its close box, its Close button or a toolbar button
 // that closes it first; a close that commit refuses leaves the window open
 // with the edit. Buttons are clicked where a person sees them.
@@ -13,6 +13,7 @@
 #include "link/LinkSession.h"
 #include "linkwindows/ReadWindow.h"
 #include "linkwindows/WriteWindow.h"
+#include "memory/UnsavedTexts.h"
 #include "memory/MemoryImage.h"
 #include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
@@ -169,6 +170,22 @@ private slots:
         QCOMPARE(five->Frame_Encode->Text_Encode->text(), QStringLiteral("12"));
         // The window comes forward with the box, for the user to finish it.
         QTRY_COMPARE(QApplication::focusWidget(), five->Frame_Encode->Text_Encode);
+    }
+
+    // Default drops an edit still open in its window once its question is
+    // answered OK, even one a commit would keep open with its warning: no
+    // warning follows, and its cell is left freely.
+    void defaultDropsAnEditACommitWouldKeep()
+    {
+        FiveToneWindow *five = fiveToneWithShortFrame();
+        QVERIFY(five);
+        QVERIFY(clickWhereSeen(five->Command_def));
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
+        QCOMPARE(MsgBoxRecorder::boxes().first().text, UnsavedText::DefaultQuestion.text());
+        QVERIFY(!five->Frame_Encode->Text_Encode->isVisible());
+        QVERIFY(clickGridCellWhereSeen(five->Frame_Encode->MSF_Encode, 2, 2));
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
+        QVERIFY(!five->hasOpenEdit());
     }
 
     void loadedFileDropsTheOpenEdit()
