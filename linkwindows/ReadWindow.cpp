@@ -31,7 +31,7 @@ bool ReadWindow::mayStartExchange(bool)
 void ReadWindow::unpackRead(LinkSession &)
 {
     UnpackWholeRead();
-    // Edits still open belong to the old image.
+    // No unsaved change now, and the edits still open belonged to the old image.
     ImageDocument::instance().replaced();
 }
 

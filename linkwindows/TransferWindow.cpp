@@ -3,7 +3,6 @@
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
 #include "link/WholeRadioTexts.h"
-#include "memory/ImageDocument.h"
 #include "platform/CommControl.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
@@ -70,9 +69,6 @@ TransferWindow::TransferWindow(const char *startName, const QString &passwordDes
 void TransferWindow::bindSession(const LinkSettings &settings)
 {
     ExchangeWindow::bindSession(new LinkSession(linkControls(), settings, this));
-    // The whole radio read into the image: the image holds no unsaved
-    // change. (A whole write clears it to the rows as sent: WriteWindow.)
-    connect(session(), &LinkSession::readCompleted, &ImageDocument::instance(), &ImageDocument::stored);
 }
 
 void TransferWindow::formLoad()

@@ -67,4 +67,10 @@ bool ImageDocument::commitAllOpenEdits() const
 
 void ImageDocument::stored() { ImageChanges::clear(); }
 
+void ImageDocument::replaced()
+{
+    ImageChanges::clear();
+    emit imageReplaced();
+}
+
 void ImageDocument::sent(int firstRow, const QList<ImageRow> &rows) { ImageChanges::clearAsSent(firstRow, rows); }

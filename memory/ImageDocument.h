@@ -60,15 +60,16 @@ public:
     // Every editor's: before a save of the image or a whole-radio write.
     [[nodiscard]] bool commitAllOpenEdits() const;
 
-    // The image matches its store (a ".dat" loaded or saved, the whole
-    // radio read): the unsaved-change mark is cleared.
+    // The image was saved to a ".dat": the unsaved-change mark is cleared;
+    // the open edits stay (a save has committed them).
     void stored();
     // The whole write sent rows first.. as `sent` holds them
     // (ImageChanges::clearAsSent).
     void sent(int firstRow, const QList<ImageRow> &rows);
-    // The image was replaced whole (a ".dat" opened, the whole radio read):
-    // imageReplaced.
-    void replaced() { emit imageReplaced(); }
+    // The image was replaced whole from a store (a ".dat" opened, the whole
+    // radio read), the one call for it: the unsaved-change mark is cleared
+    // and every editor drops its open edit (imageReplaced).
+    void replaced();
 
 signals:
     // Every editor drops its open edit, which belonged to the old image.

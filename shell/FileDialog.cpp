@@ -237,8 +237,6 @@ void FileDialog::okAction(const LocalPath &path)
         // A load or save that failed keeps the dialog open for another try.
         if (!ReadImageFile(folder, name))
             return;
-        // Edits still open belong to the old image.
-        ImageDocument::instance().replaced();
         break;
     case FileDialogRole::SaveImage:
         if (!WriteImageFile(folder, name))

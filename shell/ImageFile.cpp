@@ -103,7 +103,8 @@ bool ReadImageFile(const LocalPath &folder, const LocalPath &name)
                MsgIcon::Exclamation, PromptTitle);
         return false;
     }
-    ImageDocument::instance().stored();  // the image holds no unsaved change now
+    // No unsaved change now, and the edits still open belonged to the old image.
+    ImageDocument::instance().replaced();
     MsgBox(LoadedText, MsgIcon::Exclamation, PromptTitle);
     return true;
 }
