@@ -1,5 +1,6 @@
 #include "memory/CharacterCodec.h"
 #include "memory/MemoryImage.h"
+#include "platform/TextBox.h"
 
 namespace {
 const char DtmfChars[] = "D1234567890*#ABC"; // index = code
@@ -131,4 +132,23 @@ QString DtmfCodeStringAt(int row)
     for (int c = 0; c < 16; ++c)
         codes[c] = MemoryImage[row][c];
     return DecodeDtmfCodeString(codes);
+}
+
+int DtmfCodeBoxKey(int key, const QString &boxText, DtmfCodeKeyRules rules)
+{
+    if (key == TextBox::KeyEnter)
+        return rules.enterStopsAtSixteen && TrimSpaces(boxText).size() >= 16 ? 0 : key;
+    if (key == TextBox::KeyBackspace)
+        return rules.editKeys ? key : 0;
+    if (key == ' ')
+        return 0;
+    const int code = key > 0 && key <= 0xFFFF ? DtmfCharToCode(QString(QChar(char16_t(key)))) : 255;
+    if (code != 255)
+        // A small letter shown as the capital it is stored as, or as typed.
+        return rules.capitals ? DtmfCodeToChar(code).at(0).unicode() : key;
+    // A character is refused in words, an invisible one too (a soft hyphen,
+    // a zero-width space); a control key goes without one unless the box
+    // takes editing keys.
+    const bool character = key > ' ' && key <= 0xFFFF && QChar(char16_t(key)).category() != QChar::Other_Control;
+    return character || rules.editKeys ? TextBox::refuse(DtmfCodeCharacters) : 0;
 }

@@ -31,6 +31,28 @@ inline constexpr BiText DtmfCodeCharacters{"The code takes only the DTMF charact
 // ... and a key beyond the 16 characters a code holds.
 inline constexpr BiText DtmfCodeLengthWords{"The code holds at most 16 characters .", "编码最多只能有 16 个字符 ！"};
 
+// Where the DTMF code boxes of the option and DTMF editors differ in the
+// keys they take (HACKING, "Where each rule lives", says why).
+struct DtmfCodeKeyRules {
+    // Backspace passes and any other control character is refused as a
+    // character without a code; else both go without a word.
+    bool editKeys = false;
+    // A small letter goes in as its capital; else as typed.
+    bool capitals = false;
+    // Enter goes without a word once the box, trimmed of spaces, holds 16
+    // characters; else it always passes.
+    bool enterStopsAtSixteen = false;
+};
+
+// The key filter of every DTMF code box (TextBox::KeyFilter's answer: the
+// key, the character to put in instead, 0 to drop it without a word,
+// TextBox::KeyRefused): the characters DtmfCharToCode knows and Enter pass;
+// a blank goes without a word (a code has no gaps); any other character is
+// refused with DtmfCodeCharacters; Backspace, the control characters, the
+// case of a small letter and Enter at 16 as `rules` say. The box's capacity
+// refuses a 17th character. `boxText` is the box's text before the key.
+int DtmfCodeBoxKey(int key, const QString &boxText, DtmfCodeKeyRules rules);
+
 using DtmfCodeString = std::array<qint16, 16>;
 // The text trimmed, one code per character (255 for a character without a
 // code), at most 16 characters, the rest 0xFF.

@@ -146,14 +146,6 @@ int PowerOnKey(int key)
 
 int CodeKey(int key)
 {
-    if (key == TextBox::KeyBackspace || key == TextBox::KeyEnter)
-        return key;
-    if (key == ' ')
-        return 0;
-    const int code = DtmfCharToCode(QString(QChar(char16_t(key))));
-    if (code == 255)
-        return TextBox::refuse(DtmfCodeCharacters);
-    // Shown as the character its code stands for: a small letter as the
-    // capital it is stored as.
-    return DtmfCodeToChar(code).at(0).unicode();
+    // The box's text plays no part: Enter passes at 16 characters too.
+    return DtmfCodeBoxKey(key, QString(), OptionCodeKeys);
 }

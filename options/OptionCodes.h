@@ -4,6 +4,7 @@
 // the ANI check, and the power-on text (row 254, up to 15 characters).
 #include <QString>
 
+#include "memory/CharacterCodec.h"
 #include "memory/OptionFields.h"
 
 // ---- Code fields ----------------------------------------------------------
@@ -24,10 +25,12 @@ void StoreCodeText(OptionField field, const QString &text);
 // entries, values without a character skipped.
 QString CodeTextFromValues(OptionField field);
 
-// A code box's key filter: the DTMF characters (a-d typed as A-D), Backspace and
-// Enter pass; a blank is dropped without a word (a code has no gaps: the
-// DTMF editor's code boxes drop it alike); any other character is refused
-// in words (TextBox::KeyRefused), as it could not be stored.
+// How the option editor's code boxes take keys (DtmfCodeBoxKey): Backspace
+// passes, a control character is refused as any character without a code,
+// a small letter goes in as its capital (the redisplay leaves a box whose
+// codes it holds as it stands), Enter always passes.
+inline constexpr DtmfCodeKeyRules OptionCodeKeys{.editKeys = true, .capitals = true, .enterStopsAtSixteen = false};
+// A code box's key filter: DtmfCodeBoxKey with OptionCodeKeys.
 int CodeKey(int key);
 
 // True when a code box's text stands for the codes its field holds now (a

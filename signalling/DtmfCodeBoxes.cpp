@@ -2,7 +2,6 @@
 
 #include "memory/CharacterCodec.h"
 #include "memory/MemoryImage.h"
-#include "platform/TextBox.h"
 #include "signalling/DtmfLayout.h"
 
 using namespace DtmfLayout;
@@ -40,20 +39,5 @@ void StoreDtmfCodeBox(int row, const QString &text)
 
 int DtmfCodeKey(int key, const QString &boxText)
 {
-    // The DTMF characters are DtmfCharToCode's; a small letter stays as
-    // typed (the redisplay shows its capital).
-    const bool code = key == TextBox::KeyEnter
-        || (key > 0 && key <= 0xFFFF && DtmfCharToCode(QString(QChar(char16_t(key)))) != 255);
-    if (!code) {
-        // A character is refused in words, an invisible one too (a soft
-        // hyphen, a zero-width space); a blank (a pasted code's separator)
-        // or a control key goes without one.
-        const bool character = key > ' ' && key <= 0xFFFF
-            && QChar(char16_t(key)).category() != QChar::Other_Control;
-        return character ? TextBox::refuse(DtmfCodeCharacters) : 0;
-    }
-    // The box's capacity refuses a 17th character; Enter at 16 goes unheard.
-    if (key == TextBox::KeyEnter && TrimSpaces(boxText).size() > DtmfCodeLength - 1)
-        return 0;
-    return key;
+    return DtmfCodeBoxKey(key, boxText, DtmfEditorCodeKeys);
 }

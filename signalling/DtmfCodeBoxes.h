@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+#include "memory/CharacterCodec.h"
+
 struct DtmfCodeBox {
     QString name;  // objectName: "Text_XC", "Text_tx_Encode(3)"
     int row;       // MemoryImage row of its 16-byte code field
@@ -24,12 +26,10 @@ QString DtmfEncodeBoxName(int i);  // "Text_tx_Encode(i)"
 // outside the row, and nothing at all for a row outside the DTMF area.
 void StoreDtmfCodeBox(int row, const QString &text);
 
-// The key filter of a code box (TextBox::KeyFilter form: the key to let it
-// pass, 0 to discard it, KeyRefused to refuse it in words). Passes the
-// characters DtmfCharToCode knows ("0"-"9", "a"-"d", "A"-"D", "*", "#"), a
-// small letter as typed, and Enter while the box's text, trimmed of
-// spaces, holds at most 15 characters (the box's capacity refuses a 17th
-// character); refuses any other character but the blank with
-// DtmfCodeCharacters; discards every other key (the blank, Backspace
-// included).
+// How the DTMF editor's code boxes take keys (DtmfCodeBoxKey): Backspace
+// and every control character go without a word, a small letter goes in as
+// typed (the redisplay as the box loses the focus shows its capital),
+// Enter goes without a word once the box holds 16 characters.
+inline constexpr DtmfCodeKeyRules DtmfEditorCodeKeys{.editKeys = false, .capitals = false, .enterStopsAtSixteen = true};
+// The key filter of a code box: DtmfCodeBoxKey with DtmfEditorCodeKeys.
 int DtmfCodeKey(int key, const QString &boxText);

@@ -1,6 +1,8 @@
-// DTMF, hexadecimal and password character codes.
+// DTMF, hexadecimal and password character codes; the key filter of the
+// DTMF code boxes.
 #include "memory/CharacterCodec.h"
 #include "memory/MemoryImage.h"
+#include "platform/TextBox.h"
 
 #include <QtTest>
 
@@ -154,6 +156,50 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, text);
         QCOMPARE(CodeToChar(code), text);
+    }
+
+    // Each rule of the code boxes' filter changes only its own keys; a row
+    // and its twin differ in one rule.
+    void codeBoxKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<QString>("rules");  // "edit", "capitals", "enter": the rules set
+        QTest::addColumn<int>("answer");     // the character put in, 0 dropped, -1 refused in words
+        const QString fifteen(15, QLatin1Char('1')), sixteen(16, QLatin1Char('1'));
+        const QString all = QStringLiteral("edit capitals enter");
+        for (char c : QByteArray("0123456789ABCD*#"))
+            QTest::addRow("'%c'", c) << int(c) << QString() << all << int(c);
+        QTest::newRow("a small letter as typed") << int('b') << "" << "edit enter" << int('b');
+        QTest::newRow("a small letter as its capital") << int('b') << "" << "capitals" << int('B');
+        QTest::newRow("d as its capital") << int('d') << "" << "capitals" << int('D');
+        QTest::newRow("Backspace dropped") << 8 << "12" << "capitals enter" << 0;
+        QTest::newRow("Backspace passes") << 8 << "12" << "edit" << 8;
+        QTest::newRow("Ctrl+V's control character dropped") << 22 << "" << "capitals enter" << 0;
+        QTest::newRow("a control character refused") << 22 << "" << "edit" << -1;
+        QTest::newRow("a C1 control character dropped") << 0x85 << "" << "" << 0;
+        QTest::newRow("Enter at 16 dropped") << 13 << sixteen << "enter" << 0;
+        QTest::newRow("Enter at 16 passes") << 13 << sixteen << "edit capitals" << 13;
+        QTest::newRow("Enter at 15") << 13 << fifteen << all << 13;
+        QTest::newRow("outer spaces not counted") << 13 << "  " + fifteen + "  " << all << 13;
+        QTest::newRow("a blank, editing keys taken") << int(' ') << "" << all << 0;
+        QTest::newRow("a blank") << int(' ') << "" << "" << 0;
+        QTest::newRow("E") << int('E') << "" << "" << -1;
+        QTest::newRow("e, capitals") << int('e') << "" << all << -1;
+        QTest::newRow("a soft hyphen") << 0xAD << "" << "" << -1;
+        QTest::newRow("full-width digit") << 0xFF11 << "" << all << -1;
+        QTest::newRow("a DTMF character at 16: the capacity's") << int('1') << sixteen << all << int('1');
+    }
+    void codeBoxKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, boxText);
+        QFETCH(QString, rules);
+        QFETCH(int, answer);
+        const DtmfCodeKeyRules r{.editKeys = rules.contains(QLatin1String("edit")),
+                                 .capitals = rules.contains(QLatin1String("capitals")),
+                                 .enterStopsAtSixteen = rules.contains(QLatin1String("enter"))};
+        QCOMPARE(DtmfCodeBoxKey(key, boxText, r), answer == -1 ? int(TextBox::KeyRefused) : answer);
     }
 
     void trimSpacesOnlyBlanks()
