@@ -170,17 +170,16 @@ void EditorWindow::showFileDialog(QLatin1String window, FileDialogShown shown)
     Windows::show(window);
 }
 
-bool EditorWindow::replaceShown(const ReplaceRules &rules, const std::function<void()> &replace)
+void EditorWindow::replaceShown(const ReplaceRules &rules, const std::function<void()> &replace)
 {
     if (refuseWhileBusy(rules.busy))
-        return false;
+        return;
     if (rules.question && !ImageDocument::instance().mayDiscardChanges(*rules.question))
-        return false;
+        return;
     if (rules.clearsProgress)
         clearProgress();
     discardOpenEdit();
     replace();
-    return true;
 }
 
 void EditorWindow::formLoad()

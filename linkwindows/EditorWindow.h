@@ -123,13 +123,13 @@ public:
         bool clearsProgress = false;
     };
     // The one Default and Clear: refused while busy, or the question
-    // answered Cancel: false and nothing done. Else the progress cleared as
-    // the rules say, an edit still open in the window dropped (it belonged
-    // to what is replaced; the show routines leave an open edit alone), then
-    // `replace` (which puts in the new data and shows them), and true.
+    // answered Cancel: nothing done. Else the progress cleared as the rules
+    // say, an edit still open in the window dropped (it belonged to what is
+    // replaced; the show routines leave an open edit alone), then `replace`
+    // (which puts in the new data and shows them).
 
 protected:
-    bool replaceShown(const ReplaceRules &rules, const std::function<void()> &replace);
+    void replaceShown(const ReplaceRules &rules, const std::function<void()> &replace);
     // How an Open or Save button shows a file dialog already open: brought
     // to the front as it stands, or closed and loaded anew.
     enum class FileDialogShown { AsItIs, Afresh };

@@ -2,9 +2,9 @@
 // A one-line text box for the editors: a key filter that every typed key,
 // pasted text (Ctrl+V, Shift+Insert, the context menu, the middle button's
 // paste of the X primary selection) and dropped text passes through, an
-// Enter event, and got-focus /
-// lost-focus events that fire once per real move of the focus inside the
-// program's windows (a message box taking the focus for a moment is not one).
+// Enter event, and a lost-focus event that fires once per real move of the
+// focus inside the program's windows (a message box taking the focus for a
+// moment is not one).
 // A character the box cannot hold is refused in words: a typed key is
 // dropped with a note under the box that leaves the focus where it is (the
 // keys typed behind it land in the box); a paste, a drop or an input-method
@@ -90,7 +90,6 @@ signals:
     // Enter passed the filter. QLineEdit's returnPressed/editingFinished are
     // not raised by this box; this is its Enter event.
     void enterPressed();
-    void gotFocus();
     // The focus went to another control of the program. Not raised when a
     // message box or another application takes the focus for a while (the
     // box keeps the focus in its window's view), nor again while a handler of
@@ -100,7 +99,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

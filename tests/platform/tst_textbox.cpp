@@ -335,7 +335,6 @@ void TstTextBox::lostFocusFiresOncePerRealMove()
     if (QTest::currentTestFailed())
         return;
     QSignalSpy lost(a, &TextBox::lostFocus);
-    QSignalSpy got(b, &TextBox::gotFocus);
     // The window losing the activation is no loss of focus for the box.
     QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(a, &away);
@@ -343,7 +342,6 @@ void TstTextBox::lostFocusFiresOncePerRealMove()
     b->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(b->hasFocus());
     QCOMPARE(lost.count(), 1);
-    QCOMPARE(got.count(), 1);
 }
 
 void TstTextBox::modalBoxInLostFocusDoesNotFireAgain()
