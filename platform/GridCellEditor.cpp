@@ -29,7 +29,8 @@ GridCellEditor::GridCellEditor(FlexGrid *grid, TextBox *text, PickList *list, Gr
         m_list->installEventFilter(this);
     }
     m_grid->installEventFilter(this);
-    m_grid->viewport()->installEventFilter(this);
+    m_viewport = m_grid->viewport();
+    m_viewport->installEventFilter(this);
     connect(m_grid, &FlexGrid::gridClick, this, &GridCellEditor::open);
     connect(m_grid, &FlexGrid::scrolled, this, &GridCellEditor::follow);
     connect(m_grid, &FlexGrid::scrolled, this, &GridCellEditor::followNote);
@@ -322,8 +323,10 @@ bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
 {
     // The cells moved in the window without a scroll: the grid moved, or its
     // viewport was resized (the cell may now lie outside it).
-    if ((watched == m_grid && event->type() == QEvent::Move)
-        || (watched == m_grid->viewport() && event->type() == QEvent::Resize)) {
+    // (The viewport is the one taken at the start: the grid may be half
+    // destroyed when the events of its end come here.)
+    if ((event->type() == QEvent::Move && watched == m_grid)
+        || (event->type() == QEvent::Resize && watched == m_viewport)) {
         follow();
         followNote();
     }

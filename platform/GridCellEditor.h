@@ -139,6 +139,7 @@ private:
     int m_busy = 0;
     int m_pressesSinceOpen = 0;  // mouse presses into the editor since it opened
     QPointer<TypingNote> m_note;  // a commit's note under its cell
+    QWidget *m_viewport = nullptr;  // the grid's cells, watched for a resize
     int m_noteRow = -1;           // the note's cell; -1: under the whole grid
     int m_noteCol = -1;
 };
