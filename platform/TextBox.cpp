@@ -149,7 +149,7 @@ TextBox::Passed TextBox::pass(const QString &text) const
 
 TextBox::Passed TextBox::typeThrough(const QString &text, std::optional<Span> span)
 {
-    if (!m_filter && m_capacity < 0) {
+    if (!filtering()) {
         Passed out;
         out.text = text;
         return out;
