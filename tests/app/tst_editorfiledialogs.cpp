@@ -8,10 +8,15 @@
 #include "linkwindows/WindowNames.h"
 #include "link/LinkSession.h"
 #include "platform/Windows.h"
+#include "link/LinkTexts.h"
+#include "support/BoxTexts.h"
+#include "support/ClickWhereSeen.h"
 #include "support/ProgramState.h"
 #include "support/WholeProgram.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -20,6 +25,15 @@ namespace {
 QLineEdit *nameBox(QWidget *dialog)
 {
     return dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("Text1")) : nullptr;
+}
+
+// The editor brought to the front, as a person does by its title bar when
+// the dialog lies over it, then its button clicked where it is seen.
+bool pressWhereSeen(EditorWindow *editor, QPushButton *button)
+{
+    if (QMdiSubWindow *frame = Windows::frameOf(editor))
+        frame->mdiArea()->setActiveSubWindow(frame);
+    return clickWhereSeen(button);
 }
 }
 
@@ -63,7 +77,7 @@ private slots:
         QVERIFY(editor);
         auto *press = editor->findChild<QPushButton *>(button);
         QVERIFY(press);
-        press->click();
+        QVERIFY(pressWhereSeen(editor, press));
         QPointer<QWidget> first = Windows::find(dialog);
         QVERIFY(nameBox(first));
         nameBox(first)->setText(QStringLiteral("typed.dat"));
@@ -71,13 +85,15 @@ private slots:
         // Refused while the editor's own exchange runs: the dialog stays as it is.
         editor->Command_Write->click();
         QVERIFY(editor->session()->exchangeRunning());
-        press->click();
+        MsgBoxRecorder::clear();
+        QVERIFY(pressWhereSeen(editor, press));
+        QCOMPARE(boxTexts(), QStringList{LinkText::Busy.text()});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(Windows::find(dialog), first.data());
         QCOMPARE(nameBox(first)->text(), QStringLiteral("typed.dat"));
         QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 900000));
 
-        press->click();
+        QVERIFY(pressWhereSeen(editor, press));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QWidget *shown = Windows::find(dialog);
         QVERIFY(nameBox(shown));
