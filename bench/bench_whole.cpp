@@ -17,6 +17,7 @@
 #include "linkwindows/ReadWindow.h"
 #include "link/ReplyGate.h"
 #include "link/WholeReadUnpack.h"
+#include "linkwindows/WholeRadioLink.h"
 #include "linkwindows/WriteWindow.h"
 #include "memory/MemoryImage.h"
 #include "platform/CommControl.h"

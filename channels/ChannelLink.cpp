@@ -8,7 +8,7 @@
 #include "memory/CharacterCodec.h"
 #include "link/LinkProfiles.h"
 #include "link/ReplyRows.h"
-#include "link/WholeRadioTexts.h"
+#include "linkwindows/WholeRadioTexts.h"
 #include "memory/MemoryImage.h"
 #include "memory/MemoryMap.h"
 #include "platform/ByteCodec.h"

@@ -3,8 +3,6 @@
 #include "link/Frames.h"
 #include "link/PasswordCodec.h"
 #include "link/PasswordTexts.h"
-#include "link/WholeRadioTexts.h"
-#include "link/WholeReadUnpack.h"
 #include "memory/MemoryImage.h"
 #include "memory/MemoryMap.h"
 
@@ -58,51 +56,6 @@ LinkSettings startupIdentify()
     s.byteTimeoutMs = 5000;
     identificationAlone(s);
     s.failureReport = 0;
-    return s;
-}
-
-LinkSettings wholeRead()
-{
-    namespace T = WholeRadioText;
-    LinkSettings s;
-    // Once started, it resets the channel editor's region alternation.
-    s.regionReset = RegionReset::OnEvery;
-    s.readBlocks = WholeReadBlocks;
-    s.writeRows = ChannelCount;
-    s.ackPasswordBlock = false;
-    s.firstReadRequestAck = true;
-    s.firstReadBlock = 1;
-    s.readProgressAfterAdvance = false;
-    s.readDoneBar100 = false;
-    s.readDoneLabelFirst = false;
-
-    LinkTexts &t = s.texts;
-    portErrorBox(t);
-    t.afterReadTitle = PromptTitle;
-    t.afterReadBox = T::ReadDoneBox;
-    t.afterReadLabel = T::ReadDoneLabel;
-    return s;
-}
-
-LinkSettings wholeWrite()
-{
-    namespace T = WholeRadioText;
-    LinkSettings s;
-    // Once started, it resets the channel editor's region alternation.
-    s.regionReset = RegionReset::OnEvery;
-    s.writeRows = WholeWriteRows;
-    s.readRetries = 0;
-    s.writeRetries = 0;  // the failure report never restarts the exchange
-    s.retryDelayMs = 5000;
-    s.identAckPauseSteps = 4000;
-    s.writeLabelOffset = 0;
-    s.failureReport = FailHideFirst | FailBox;
-
-    LinkTexts &t = s.texts;
-    portErrorBox(t);
-    t.afterWriteTitle = PromptTitle;
-    t.afterWriteBox = T::WriteDoneBox;
-    t.afterWriteLabel = T::WriteDoneLabel;
     return s;
 }
 

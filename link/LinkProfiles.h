@@ -1,20 +1,16 @@
 #pragma once
-// The exchanges of the link's own windows as plain data (the start-up
-// identification, the whole-radio read and write, the password change), and
-// the pieces every window's profile is built from. Each editor's profile
-// lies next to its window (ChannelLink, FmLink, OptionLink, DtmfLink,
-// TwoToneLink, FiveToneLink, AdjustLink). A profile sets only what differs
+// The exchanges of the link's own as plain data (the start-up
+// identification, the password change), and the pieces every window's
+// profile is built from. Each window's profile lies next to it (the
+// whole-radio read and write windows' linkwindows/WholeRadioLink; ChannelLink,
+// FmLink, OptionLink, DtmfLink, TwoToneLink, FiveToneLink, AdjustLink). A
+// profile sets only what differs
 // from LinkSettings' defaults; a window's routines are its LinkClient's, and
 // only variants of the link itself subclass LinkSession.
 #include "link/LinkSettings.h"
 
-// The whole-radio write's stretch: image rows 0 to 783 (radio 0x0000-0x30FF).
-inline constexpr int WholeWriteRows = 784;
-
 namespace LinkProfile {
 LinkSettings startupIdentify();  // the main window's identification
-LinkSettings wholeRead();        // Form_Comm_Read
-LinkSettings wholeWrite();       // Form_Comm_Write
 LinkSettings password();         // Form_Write_PassWord (its link is PasswordSession)
 
 // The stretch of radio memory: `blocks` 64-byte blocks read from readBase,

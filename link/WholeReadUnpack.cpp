@@ -1,6 +1,5 @@
 #include "link/WholeReadUnpack.h"
 
-#include "link/LinkProfiles.h"
 #include "link/LinkState.h"
 #include "link/ReplyRows.h"
 #include "memory/MemoryImage.h"
@@ -14,7 +13,7 @@ void UnpackWholeRead()
 {
     // The read's first request is answered twice: radio 0x0000 is the reply
     // one row behind the profile's first.
-    const int first = LinkProfile::wholeRead().firstReadBlock + 1;
+    const int first = WholeReadFirstBlock + 1;
     UnpackReplyRows(ReadReplyBuffer, first, WholeReadImageRows / 4, ReplyDataAt::AfterMark,
                     [](int row, const RowBytes &data) { StoreRowBytes(MemoryImage, row, data); });
 }

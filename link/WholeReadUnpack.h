@@ -1,9 +1,12 @@
 #pragma once
 // The whole-radio read's unpacking: the replies it keeps in ReadReplyBuffer
 // for radio 0x0000 to 0x313F go into MemoryImage rows 0 to 787. Their rows
-// follow from the profile (LinkProfile::wholeRead().firstReadBlock, whose
-// request is answered twice: radio 0x0000 is the row behind it).
+// follow from the read's first block (WholeReadFirstBlock, the profile's
+// firstReadBlock, whose request is answered twice: radio 0x0000 is the row
+// behind it). The read's profile (linkwindows/WholeRadioLink) takes its
+// counts from here.
 
+inline constexpr int WholeReadFirstBlock = 1;    // the reply row of the repeated first request
 inline constexpr int WholeReadBlocks = 200;      // 64-byte blocks after the repeated first
 inline constexpr int WholeReadImageRows = 788;   // image rows 0..787 replaced
 

@@ -1,12 +1,12 @@
 #include "linkwindows/ReadWindow.h"
 
 #include "memory/ImageDocument.h"
-#include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
 #include "memory/UnsavedTexts.h"
-#include "link/WholeRadioTexts.h"
 #include "link/WholeReadUnpack.h"
+#include "linkwindows/WholeRadioLink.h"
+#include "linkwindows/WholeRadioTexts.h"
 
 #include <QPushButton>
 

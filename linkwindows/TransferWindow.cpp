@@ -2,7 +2,7 @@
 
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
-#include "link/WholeRadioTexts.h"
+#include "linkwindows/WholeRadioTexts.h"
 #include "platform/CommControl.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"

@@ -1,11 +1,11 @@
 #include "linkwindows/WriteWindow.h"
 
 #include "memory/ImageDocument.h"
-#include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
 #include "link/ReplyRows.h"
-#include "link/WholeRadioTexts.h"
+#include "linkwindows/WholeRadioLink.h"
+#include "linkwindows/WholeRadioTexts.h"
 #include "memory/FiveToneTables.h"
 
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "alignment/AdjustLink.h"
 #include "options/OptionLink.h"
 #include "signalling/TwoToneLink.h"
-#include "link/LinkProfiles.h"
+#include "linkwindows/WholeRadioLink.h"
 #include <QtTest>
 
 #include "link/LinkSession.h"

@@ -13,6 +13,7 @@
 #include "channels/ChannelRecord.h"
 #include "link/LinkSession.h"
 #include "linkwindows/ReadWindow.h"
+#include "linkwindows/WholeRadioLink.h"
 #include "memory/UnsavedTexts.h"
 #include "linkwindows/WriteWindow.h"
 #include "memory/ImageChanges.h"

@@ -16,7 +16,7 @@
 #include "signalling/DtmfLink.h"
 #include "signalling/FiveToneLink.h"
 #include "signalling/TwoToneLink.h"
-#include "link/LinkProfiles.h"
+#include "linkwindows/WholeRadioLink.h"
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
 #include "link/WholeReadUnpack.h"

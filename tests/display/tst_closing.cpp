@@ -15,7 +15,7 @@
 
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
-#include "link/WholeRadioTexts.h"
+#include "linkwindows/WholeRadioTexts.h"
 #include "linkwindows/WindowNames.h"
 #include "linkwindows/WriteWindow.h"
 #include "memory/MemoryImage.h"
