@@ -3,16 +3,15 @@
 #include <algorithm>
 
 #include "link/Frames.h"
-#include "link/LinkState.h"
 #include "platform/PortLatency.h"
 #include "platform/VbTimer.h"
 
-bool LinkLine::open()
+bool LinkLine::open(int com)
 {
     CommControl *msc = m_port.data();
     bool ok = msc && !msc->portOpen();
     if (ok) {
-        msc->setCommPort(CommPortNumber);
+        msc->setCommPort(com);
         ok = msc->setSettings(QStringLiteral("9600,N,8,1"));
     }
     if (ok) {

@@ -1,6 +1,6 @@
 #pragma once
 // The serial line of one exchange: its window's port control, opened at
-// "9600,N,8,1" on CommPortNumber, and the line clock, which knows when what
+// "9600,N,8,1" on the exchange's port, and the line clock, which knows when what
 // was put on the line has crossed it (ten bits a byte at 9600 baud). The
 // clock is a lower bound: the time is read before the bytes are handed to
 // the port, so a thread held up between the two never makes a frame seem to
@@ -19,9 +19,10 @@ public:
 
     bool isOpen() const { return m_port && m_port->portOpen(); }
 
-    // Sets the port up and opens it, input buffer emptied; false when that
-    // fails (a port already open cannot open again). Shows nothing.
-    bool open();
+    // Sets the port up on COM `com` and opens it, input buffer emptied;
+    // false when that fails (a port already open cannot open again). Shows
+    // nothing.
+    bool open(int com);
     void close();
     // How long the port's USB serial adapter may hold a received byte, as
     // the system reported it when the port opened; nothing when it reports

@@ -78,7 +78,7 @@ void LinkSession::startByButton(bool write)
         return;
     }
     // Asked before the window's own questions: a start that cannot run asks nothing.
-    if (refusePortHeldElsewhere())
+    if (refuseWhilePortHeld(this))
         return;
     if (!m_client->mayStartExchange(write))
         return;
@@ -102,8 +102,13 @@ void LinkSession::Text_PassWord_Change()
 
 void LinkSession::OpenCommPort()
 {
+    openPort(CommPortNumber);
+}
+
+void LinkSession::openPort(int com)
+{
     PortErrorFlag = 0;
-    if (!openPortQuietly()) {
+    if (!openPortQuietly(com)) {
         // At a retry of a write that had rows out (the cable pulled and
         // plugged in again) the box also says what the radio may hold.
         report([this] {
@@ -114,9 +119,9 @@ void LinkSession::OpenCommPort()
     }
 }
 
-bool LinkSession::openPortQuietly()
+bool LinkSession::openPortQuietly(int com)
 {
-    if (!m_line.open())
+    if (!m_line.open(com))
         return false;
     m_gate.setQuietBehindBlockMs(ReplyGate::quietBehindBlockMsFor(m_line.adapterLatencyMs()));
     return true;
@@ -157,6 +162,14 @@ bool LinkSession::startExchange(bool write)
     // start supersedes a pending retry.
     if (transferBusy())
         return false;
+    m_port = CommPortNumber;
+    return startAttempt(write);
+}
+
+bool LinkSession::startAttempt(bool write)
+{
+    if (transferBusy())
+        return false;
     resetAttempt();
     if (m_settings.givesWay && otherExchangeRunning()) {
         // The port is another exchange's: this attempt waits, uncounted.
@@ -165,12 +178,12 @@ bool LinkSession::startExchange(bool write)
         return true;
     }
     if (!m_line.isOpen()) {
-        if (refusePortHeldElsewhere())
+        if (refuseWhilePortHeld(this))
             return false;
         for (LinkSession *s : sessions())
             if (s != this)
                 s->giveWayTo(this);
-        OpenCommPort();
+        openPort(m_port);
     }
     if (PortErrorFlag != 0)
         return false;
@@ -209,22 +222,6 @@ bool LinkSession::otherExchangeRunning() const
     return false;
 }
 
-bool LinkSession::refusePortHeldElsewhere()
-{
-    // The start-up identification gives way (it is taken over); an exchange
-    // that reads or writes the radio keeps the port from its first frame to
-    // its last report, its retry pauses included. The port is then busy,
-    // not wrongly set up.
-    if (m_settings.givesWay)
-        return false;
-    for (const LinkSession *s : sessions())
-        if (s != this && !s->m_settings.givesWay && s->exchangeRunning()) {
-            busyBox(LinkText::Busy);
-            return true;
-        }
-    return false;
-}
-
 void LinkSession::prepareStart(bool) {}
 
 int LinkSession::sessionBase() const
@@ -255,7 +252,7 @@ void LinkSession::retryPauseEnded()
         RetriesLeft -= 1;
         // The port could not be opened again (the device went away): the
         // exchange ends here, and says so after the port box.
-        if (!(WriteMode == -1 ? StartWrite() : StartRead()))
+        if (!startAttempt(WriteMode == -1))
             reportPortLost();
         return;
     }
@@ -321,10 +318,10 @@ bool LinkSession::anyExchangeRunning()
     return false;
 }
 
-bool LinkSession::imageExchangeRunning()
+bool LinkSession::imageExchangeRunning(const LinkSession *besides)
 {
     for (const LinkSession *s : sessions())
-        if (!s->m_settings.givesWay && s->exchangeRunning())
+        if (s != besides && !s->m_settings.givesWay && s->exchangeRunning())
             return true;
     return false;
 }
@@ -337,15 +334,12 @@ bool LinkSession::refuseLoadWhileImageExchange()
     return true;
 }
 
-bool LinkSession::refuseWhilePortHeld(int com)
+bool LinkSession::refuseWhilePortHeld(const LinkSession *asking)
 {
-    for (LinkSession *s : sessions())
-        if (!s->m_settings.givesWay && s->exchangeRunning() && s->m_controls.MSC
-            && s->m_controls.MSC->commPort() == com) {
-            busyBox(LinkText::Busy);
-            return true;
-        }
-    return false;
+    if (!imageExchangeRunning(asking))
+        return false;
+    busyBox(LinkText::Busy);
+    return true;
 }
 
 int LinkSession::pauseMs(int steps)

@@ -52,11 +52,19 @@ public:
     // (unless the exchange ended meanwhile). No other box holds the
     // exchange: a busy refusal or another window's box lets it run on.
     void exchangeBox(const QString &text, const QString &title);
+    // Opens CommPortNumber, the port the next exchange takes (the port
+    // setup's test open): its box and PortErrorFlag -1 when it fails.
     void OpenCommPort();
     void StartSendTimer();
-    // Start an attempt; false when the port did not open (its box shown).
+    // Start an exchange; false when its first attempt did not start (the
+    // port did not open, its box shown). The exchange takes CommPortNumber
+    // as it stands now and every attempt of it opens that port, until its
+    // last report: a change of port meanwhile never moves it onto another
+    // radio.
     bool StartRead();
     bool StartWrite();
+    // The port the exchange took at its start (COM1 = 1; 0 before any).
+    int port() const { return m_port; }
     void UnpackReadBlocks();
     // The engine's own unpacking: the reply rows into MemoryImage from row
     // readBase / 16, then the client's showRead. A window's unpackRead that
@@ -100,20 +108,23 @@ public:
     // True while any window's exchange (the start-up identification
     // included) is running.
     static bool anyExchangeRunning();
-    // True while an exchange that reads or writes the memory image runs:
-    // the start-up identification, which gives way, touches none of it.
-    static bool imageExchangeRunning();
+    // True while an exchange that reads or writes the memory image runs,
+    // `besides` left out: the start-up identification, which gives way,
+    // touches none of it.
+    static bool imageExchangeRunning(const LinkSession *besides = nullptr);
     // No file is loaded into the memory image while the radio is read or
     // written: a load would be overwritten by the read, or mix two images in
     // the radio during a write. While imageExchangeRunning, the busy box
     // (LinkText::Busy) and true; false otherwise.
     static bool refuseLoadWhileImageExchange();
-    // A test open of COM `com` by another part of the program (the port
-    // setup's Confirm): when an exchange that reads or writes the radio
-    // holds that port (from its first frame to its last report, its retry
-    // pauses included), its busy box says so and the answer is true. The
-    // port is then busy, not wrongly set up.
-    static bool refuseWhilePortHeld(int com);
+    // An exchange that reads or writes the radio holds the radio and the
+    // port it started on from its first frame to its last report, its retry
+    // pauses and the wait before its report included (the start-up
+    // identification, which gives way, holds nothing). While one runs
+    // (other than `asking`), the busy box (LinkText::Busy) and true: the
+    // port setup's Confirm of any port, and the start of any other
+    // exchange, are refused; the port is busy, not wrongly set up.
+    static bool refuseWhilePortHeld(const LinkSession *asking = nullptr);
 
     // The exchange's state that windows and tests read (flags: -1 true, 0
     // false): a write or a read runs, the data phase has begun, the block
@@ -192,9 +203,11 @@ protected:
     // meanwhile refuses the block.
     void afterQuiet(std::function<void()> accepted);
     void sendNow(quint8 byte);  // one byte straight onto the line
-    // Sets the port up at "9600,N,8,1" on CommPortNumber and opens it;
-    // false when that fails. Shows nothing and leaves PortErrorFlag alone.
-    bool openPortQuietly();
+    // Sets the port up at "9600,N,8,1" on COM `com` and opens it; false
+    // when that fails. Shows nothing and leaves PortErrorFlag alone.
+    bool openPortQuietly(int com);
+    // The port this exchange took at its start.
+    int m_port = 0;
     void closePort();
     // End of an exchange: timers off, pauses dropped, busy flags 0, port closed.
     void finishExchange();
@@ -234,16 +247,17 @@ private:
     void bytesArrived(int event);
 
     void startByButton(bool write);  // a Read or Write click
+    // A start: the exchange takes CommPortNumber, then its first attempt.
     bool startExchange(bool write);
+    // An attempt on the exchange's port: the first, or a retry.
+    bool startAttempt(bool write);
+    // Opens COM `com` as OpenCommPort does (its box when it fails).
+    void openPort(int com);
     // Another exchange starts on the port: one that gives way (the start-up
     // identification) ends its attempt as at a time-out, uncounted, and
     // retries once no other exchange runs.
     void giveWayTo(const LinkSession *other);
     bool otherExchangeRunning() const;
-    // The port is held by another exchange of this program that reads or
-    // writes the radio (not one that gives way): true once the busy box has
-    // said so.
-    bool refusePortHeldElsewhere();
     // Everything of the attempt before: timers, pauses, the gate, the line clock.
     void resetAttempt();
     // Moves what the port holds into the gate.

@@ -9,7 +9,8 @@
 
 #include "memory/MemoryImage.h"
 
-// The serial port every exchange opens (COM1 = 1).
+// The serial port chosen (COM1 = 1): each exchange takes it as it starts
+// and keeps it until its last report (LinkSession::port).
 extern qint16 CommPortNumber;
 // Result of the last attempt to open a port: 0 good, -1 failed.
 extern qint16 PortErrorFlag;

@@ -87,15 +87,16 @@ bool PortSetupWindow::event(QEvent *e)
 
 void PortSetupWindow::Command_ok_Click()
 {
+    // While a read or write of this program runs, the port is its own until
+    // its last report: the busy box says so, and nothing changes (the port,
+    // and the panels of that exchange's identification), whichever port was
+    // chosen. The window stays for a Confirm once the exchange has ended.
+    if (LinkSession::refuseWhilePortHeld())
+        return;
     int chosen = CommPortNumber;
     for (int n = 1; n <= ComPorts::Highest; ++n)
         if (Option[n - 1]->isChecked())
             chosen = n;
-    // The port a read or write of this program holds is busy, not wrongly
-    // set up: the exchange's busy box says so, and nothing changes (the
-    // panels keep what that exchange's identification showed).
-    if (LinkSession::refuseWhilePortHeld(chosen))
-        return;
     CommPortNumber = qint16(chosen);
     for (int panel : {2, 4, 6, 8, 10})
         SetMainPanel(panel, QString());

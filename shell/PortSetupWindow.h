@@ -5,8 +5,9 @@
 // runs (its timers off, its port closed), test-opens the main window's port
 // with the choice and, when that works, identifies the radio there. A port
 // that does not open leaves the identification ended and the window open.
-// A port that a read or write of this program holds is refused with that
-// exchange's busy box: nothing changes, and the window stays open.
+// While a read or write of this program runs (until its last report), OK
+// of any port is refused with the busy box: nothing changes, and the window
+// stays open.
 // A child window of the main window. Nothing is saved.
 #include "platform/CommControl.h"
 #include "platform/Windows.h"

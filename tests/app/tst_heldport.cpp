@@ -1,0 +1,285 @@
+// An exchange keeps the port it started on until its last report. Two
+// radios, the program's on COM7 and another on COM5: while a read or write
+// runs (a frame on the line, a retry pause, the wait before its failure
+// report), the port setup's Confirm of COM5 shows the busy box and changes
+// nothing (port, panels, the window stays open); every attempt goes to the
+// COM7 radio and the COM5 radio hears nothing. Once the exchange has ended,
+// the same Confirm is taken and the COM5 radio identified. And at the
+// engine: a change of CommPortNumber in a retry pause does not move the
+// retry.
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "app/Application.h"
+#include "channels/ChannelWindowNames.h"
+#include "link/LinkSession.h"
+#include "link/LinkState.h"
+#include "link/LinkTexts.h"
+#include "link/MainPanels.h"
+#include "linkwindows/EditorWindow.h"
+#include "linkwindows/WriteWindow.h"
+#include "memory/MemoryImage.h"
+#include "platform/MessageBox.h"
+#include "platform/VbTimer.h"
+#include "platform/Windows.h"
+#include "shell/PortSetupWindow.h"
+#include "shell/ShellWindowNames.h"
+#include "signalling/SignallingWindowNames.h"
+#include "support/BoxTexts.h"
+#include "support/ClickWhereSeen.h"
+#include "support/EngineExchanges.h"
+#include "support/LinkTestBench.h"
+#include "support/LinkTestHost.h"
+#include "support/StalledWrite.h"
+#include "support/WholeProgram.h"
+
+namespace {
+const QString Busy = LinkText::Busy.text();
+
+QStringList mainPanels()
+{
+    QStringList panels;
+    for (int p = 2; p <= 14; p += 2)
+        panels << MainPanel(p);
+    return panels;
+}
+
+// The write frames a radio heard.
+int writeFrames(const SimRadio &radio)
+{
+    int n = 0;
+    for (const auto &f : radio.frames())
+        n += isWriteFrame(f.bytes);
+    return n;
+}
+
+// The port setup window opened, `com` chosen and Confirm pressed, where a
+// person sees them.
+[[nodiscard]] bool confirmPort(int com)
+{
+    auto *setup = Windows::get<PortSetupWindow>(WindowName::Form_setup);
+    if (!setup)
+        setup = qobject_cast<PortSetupWindow *>(Windows::show(WindowName::Form_setup));
+    return setup && clickWhereSeen(setup->option(com))
+        && clickWhereSeen(setup->findChild<QPushButton *>(QStringLiteral("Command_ok")));
+}
+}
+
+class TestHeldPort : public QObject
+{
+    Q_OBJECT
+    WholeProgram program;
+    SimRadio *radio = nullptr;     // COM7, where the start-up found it
+    std::unique_ptr<SimRadio> other;  // COM5
+
+private slots:
+    void init()
+    {
+        QVERIFY(program.start());
+        radio = program.radio;
+        QCOMPARE(int(CommPortNumber), 7);
+        other = std::make_unique<SimRadio>();
+        other->setModel("OTHERR");
+        for (int a = 0; a < SimRadio::MemorySize; ++a)
+            other->memory()[a] = char(0x5A);
+        FakeCommControl::plug(5, other.get());
+    }
+    void cleanup()
+    {
+        program.stop();
+        other.reset();
+    }
+
+    void confirmWhileAnExchangeRuns_data()
+    {
+        QTest::addColumn<QString>("exchange");
+        QTest::newRow("channel editor's Write, in its retry pause") << "channel write";
+        QTest::newRow("2-tone editor's Write, in its retry pause") << "2-tone write";
+        QTest::newRow("2-tone editor's Read, in its retry pause") << "2-tone read";
+        QTest::newRow("channel editor's Write, a frame on the line") << "channel write, frame out";
+        QTest::newRow("whole write, in the wait before its failure report") << "whole write";
+    }
+    void confirmWhileAnExchangeRuns()
+    {
+        QFETCH(QString, exchange);
+        const bool whole = exchange == "whole write";
+        const bool read = exchange.endsWith("read");
+        LinkSession *session = nullptr;
+        QString report;
+        for (int row = 0; row < 800; ++row)
+            for (int c = 0; c < 16; ++c)
+                MemoryImage[row][c] = qint16((row * 7 + c) & 0xFF);
+        const QByteArray radioBefore = radio->memory();
+
+        if (whole) {
+            WriteWindow *w = startStalledWholeWrite(program, 100);
+            QVERIFY(w);
+            QVERIFY(runUntilRetryPause(w));
+            TestClock::advance(1000);
+            session = w->session();
+            report = LinkText::FailConnect.text() + QLatin1Char('\n') + LinkText::PartWritten.text();
+        } else {
+            auto *w = qobject_cast<EditorWindow *>(
+                Windows::show(exchange.startsWith("channel") ? WindowName::frm_chann : WindowName::frm_2tone));
+            QVERIFY(w);
+            session = w->session();
+            if (exchange.endsWith("frame out")) {
+                QVERIFY(clickWhereSeen(w->Command_Write));
+                QVERIFY(runUntil([&] { return writeFrames(*radio) >= 20; }));
+            } else {
+                // One request of the first attempt goes unanswered (the
+                // handshake of a read, the tenth row of a write); the
+                // retry finds the radio answering again.
+                if (read) {
+                    radio->setSilence(radio->requestCount(), 1);
+                } else {
+                    connect(radio, &SimRadio::frameReceived, w, [this, heard = 0](const QByteArray &f) mutable {
+                        if (isWriteFrame(f) && ++heard == 10)
+                            radio->setSilence(radio->requestCount(), 1);
+                    });
+                }
+                QVERIFY(clickWhereSeen(read ? w->Command_read : w->Command_Write));
+                QVERIFY(runUntilRetryPause(w));
+                TestClock::advance(300);
+            }
+            report = read ? session->settings().texts.afterReadBox.text()
+                          : session->settings().texts.afterWriteBox.text();
+        }
+        QVERIFY(session->exchangeRunning());
+        const QStringList panels = mainPanels();
+        MsgBoxRecorder::clear();
+
+        QVERIFY(confirmPort(5));
+        QCOMPARE(boxTexts(), QStringList{Busy});
+        QCOMPARE(int(CommPortNumber), 7);
+        QCOMPARE(mainPanels(), panels);
+        QVERIFY(Windows::isLoaded(WindowName::Form_setup));
+
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }));
+        QCOMPARE(boxTexts(), (QStringList{Busy, report}));
+        QCOMPARE(session->port(), 7);
+        // No frame reached the other radio; the exchange's radio had it all.
+        QVERIFY(other->receivedBytes().isEmpty());
+        const int base = read ? session->settings().readBase : session->settings().writeBase;
+        if (read) {
+            QCOMPARE(MemoryImage[base / 16][0], qint16(quint8(radio->byteAt(base))));
+            QVERIFY(radio->byteAt(base) != 0x5A);
+        } else if (!whole) {
+            QVERIFY(radio->memory() != radioBefore);
+        }
+        if (exchange == "2-tone write") {
+            const int last = base / 16 + session->settings().writeRows - 1;
+            for (int c = 0; c < 16; ++c)
+                QCOMPARE(int(radio->byteAt(last * 16 + c)), int(quint8(MemoryImage[last][c])));
+        }
+
+        // The exchange over, the same Confirm takes COM5 and identifies the
+        // radio there.
+        MsgBoxRecorder::clear();
+        QVERIFY(confirmPort(5));
+        QCOMPARE(boxTexts(), QStringList());
+        QCOMPARE(int(CommPortNumber), 5);
+        QVERIFY(!Windows::isLoaded(WindowName::Form_setup));
+        QVERIFY(runUntil([] { return MainPanel(2) == QStringLiteral("OTHERR"); }, 10000));
+    }
+
+    // A failed whole write says "Write it again": written again, it goes to
+    // the radio that holds part of it, the port setup having been refused
+    // in the wait.
+    void wholeWriteWrittenAgainReachesTheSameRadio()
+    {
+        for (int row = 0; row < WholeWriteRows; ++row)
+            for (int c = 0; c < 16; ++c)
+                MemoryImage[row][c] = qint16((row * 3 + c) & 0xFF);
+        WriteWindow *w = startStalledWholeWrite(program, 100);
+        QVERIFY(w);
+        QVERIFY(runUntilRetryPause(w));
+        QVERIFY(confirmPort(5));
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }));
+        QCOMPARE(int(CommPortNumber), 7);
+        // The port setup window, left open by its refusal, is cancelled.
+        auto *setup = Windows::get<PortSetupWindow>(WindowName::Form_setup);
+        QVERIFY(setup && clickWhereSeen(setup->findChild<QPushButton *>(QStringLiteral("Command1"))));
+        radio->setSilence(-1);
+        MsgBoxRecorder::clear();
+        QVERIFY(clickWhereSeen(w->startButton()));
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }));
+        QCOMPARE(boxTexts(), QStringList{w->session()->settings().texts.afterWriteBox.text()});
+        QByteArray image;
+        for (int row = 0; row < WholeWriteRows; ++row)
+            for (int c = 0; c < 16; ++c)
+                image += char(quint8(MemoryImage[row][c]));
+        QCOMPARE(radio->bytes(0, WholeWriteRows * 16), image);
+        QVERIFY(other->receivedBytes().isEmpty());
+    }
+};
+
+// The engine alone: an exchange started on COM7 whose port number changes in
+// its retry pause (whatever changed it) retries on COM7.
+class TestHeldPortEngine : public QObject, LinkTestBench
+{
+    Q_OBJECT
+    std::unique_ptr<SimRadio> other;
+
+private slots:
+    void init()
+    {
+        setUpBench();
+        useFakePorts();
+        other = std::make_unique<SimRadio>();
+    }
+    void cleanup()
+    {
+        other.reset();
+        tearDownBench();
+    }
+
+    void retryOpensThePortTheExchangeStartedOn_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::newRow("read") << false;
+        QTest::newRow("write") << true;
+    }
+    void retryOpensThePortTheExchangeStartedOn()
+    {
+        QFETCH(bool, write);
+        plugRadio(7);
+        FakeCommControl::plug(5, other.get());
+        LinkTestHost host(EngineExchange::oneArea());
+        QSignalSpy done(host.session, write ? &LinkSession::writeCompleted : &LinkSession::readCompleted);
+        radio->setSilence(0, 1);
+        (write ? host.write : host.read)->click();
+        while (!host.controls.Timer3->running() && TestClock::step()) {}
+        QVERIFY(host.controls.Timer3->running());
+        CommPortNumber = 5;
+        TestClock::advance(60000);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(host.session->port(), 7);
+        QVERIFY(other->receivedBytes().isEmpty());
+        QCOMPARE(host.port->commPort(), 7);
+        // The next exchange takes the port as it stands.
+        (write ? host.write : host.read)->click();
+        TestClock::advance(60000);
+        QCOMPARE(done.count(), 2);
+        QCOMPARE(host.session->port(), 5);
+        QVERIFY(!other->receivedBytes().isEmpty());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int status = 0;
+    {
+        TestHeldPort t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    {
+        TestHeldPortEngine t;
+        status |= QTest::qExec(&t, argc, argv);
+    }
+    return status;
+}
+
+#include "tst_heldport.moc"
