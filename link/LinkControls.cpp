@@ -1,10 +1,7 @@
 #include "link/LinkControls.h"
 
-#include "link/PasswordCodec.h"
 #include "platform/CommControl.h"
-#include "platform/TextBox.h"
 #include "platform/VbTimer.h"
-#include "platform/Windows.h"
 
 namespace {
 CommControlFactory &factory()
@@ -45,28 +42,6 @@ void LinkControls::createPortAndTimers(QObject *owner)
     Timer3 = idleTimer(owner, "Timer3");
 }
 
-LinkControls::PasswordBox LinkControls::createPasswordAndProgress(QWidget *owner,
-                                                                 const QString &passwordDesign)
-{
-    auto *label = new QLabel(owner);
-    label->setObjectName(QStringLiteral("Label_PassWord"));
-    auto *box = new TextBox(owner);
-    box->setObjectName(QStringLiteral("Text_PassWord"));
-    // What the radio compares takes one byte a character: refused in words.
-    box->setKeyFilter(PasswordRules::passwordKey);
-    box->setText(passwordDesign);
-    label->setBuddy(box);
-    Text_PassWord = box;
-
-    ProgressBar1 = new QProgressBar(owner);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    Label_tr_count = new QLabel(owner);
-    Label_tr_count->setObjectName(QStringLiteral("Label_tr_count"));
-    clearProgress();
-    return {label, box};
-}
-
 void LinkControls::clearProgress() const
 {
     if (ProgressBar1) {
@@ -77,21 +52,3 @@ void LinkControls::clearProgress() const
         Label_tr_count->setText(QString());
 }
 
-void LinkControls::keepRoomForProgress() const
-{
-    QSizePolicy policy = ProgressBar1->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    ProgressBar1->setSizePolicy(policy);
-    Label_tr_count->setMinimumHeight(Label_tr_count->fontMetrics().height());
-}
-
-bool LinkControls::closeWindow(const QWidget &window, std::initializer_list<QLatin1String> alsoUnload) const
-{
-    if (MSC && MSC->portOpen())
-        MSC->setPortOpen(false);
-    if (!Windows::unload(window.objectName()))
-        return false;
-    for (QLatin1String name : alsoUnload)
-        Windows::unload(name);
-    return true;
-}

@@ -2,8 +2,13 @@
 
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
+#include "link/PasswordCodec.h"
 #include "platform/MessageBox.h"
+#include "platform/TextBox.h"
 #include "platform/VbTimer.h"
+
+#include <QLabel>
+#include <QProgressBar>
 
 ExchangeWindow::ExchangeWindow(QWidget *parent) : Form(parent)
 {
@@ -26,11 +31,32 @@ void ExchangeWindow::bindSession(LinkSession *session)
 
 void ExchangeWindow::createPasswordAndProgress(const QString &passwordDesign)
 {
-    const auto password = m_controls.createPasswordAndProgress(this, passwordDesign);
-    Label_PassWord = password.label;
-    Text_PassWord = password.box;
-    ProgressBar1 = m_controls.ProgressBar1;
-    Label_tr_count = m_controls.Label_tr_count;
+    Label_PassWord = new QLabel(this);
+    Label_PassWord->setObjectName(QStringLiteral("Label_PassWord"));
+    Text_PassWord = new TextBox(this);
+    Text_PassWord->setObjectName(QStringLiteral("Text_PassWord"));
+    // What the radio compares takes one byte a character: refused in words.
+    Text_PassWord->setKeyFilter(PasswordRules::passwordKey);
+    Text_PassWord->setText(passwordDesign);
+    Label_PassWord->setBuddy(Text_PassWord);
+    m_controls.Text_PassWord = Text_PassWord;
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    Label_tr_count = new QLabel(this);
+    Label_tr_count->setObjectName(QStringLiteral("Label_tr_count"));
+    m_controls.ProgressBar1 = ProgressBar1;
+    m_controls.Label_tr_count = Label_tr_count;
+    clearProgress();
+}
+
+void ExchangeWindow::keepRoomForProgress()
+{
+    QSizePolicy policy = ProgressBar1->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    ProgressBar1->setSizePolicy(policy);
+    Label_tr_count->setMinimumHeight(Label_tr_count->fontMetrics().height());
 }
 
 VbTimer *ExchangeWindow::addTimer4(int intervalMs, bool enabled)
@@ -82,5 +108,13 @@ void ExchangeWindow::formUnload()
 
 bool ExchangeWindow::closeWindow(const BiText &busyText, std::initializer_list<QLatin1String> alsoUnload)
 {
-    return !refuseClose(busyText) && m_controls.closeWindow(*this, alsoUnload);
+    if (refuseClose(busyText))
+        return false;
+    if (m_controls.MSC && m_controls.MSC->portOpen())
+        m_controls.MSC->setPortOpen(false);
+    if (!Windows::unload(objectName()))
+        return false;
+    for (QLatin1String name : alsoUnload)
+        Windows::unload(name);
+    return true;
 }

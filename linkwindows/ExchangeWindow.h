@@ -3,8 +3,9 @@
 // editors (EditorWindow), the whole-radio read and write windows
 // (TransferWindow) and the password window. It holds what they share:
 // - the link controls the exchange drives (LinkControls: the serial port
-//   MSC and the timers Timer1 to Timer3, built here; a window adds its
-//   password box, progress bar, status line and buttons);
+//   MSC and the timers Timer1 to Timer3, built here; the password label and
+//   box, the progress bar and the status line, built here for a window that
+//   has them; a window adds its buttons);
 // - the exchange itself, owned here and ended before the controls go;
 // - the busy rule: a window's exchange runs (LinkSession::exchangeRunning)
 //   from its first frame until its last report has been shown; a button
@@ -78,8 +79,13 @@ protected:
     const LinkControls &linkControls() const { return m_controls; }
     LinkControls &linkControls() { return m_controls; }
 
-    // Creates the password label and box (the box holding passwordDesign),
-    // the progress bar and the status line, as LinkControls says.
+    // Creates the password label and box (Label_PassWord, Text_PassWord: the
+    // label its buddy, the box refusing a key the radio cannot compare and
+    // holding passwordDesign before any change handler is bound, so the
+    // design text is no change), then the progress bar (ProgressBar1: 0 to
+    // 100, at 0 and hidden until an exchange starts) and the status line
+    // (Label_tr_count, empty). The exchange drives the box, the bar and the
+    // line.
     void createPasswordAndProgress(const QString &passwordDesign);
 
     // Creates Timer4 (its interval, running or not) and binds its tick to
@@ -105,8 +111,9 @@ protected:
     // empty.
     void clearProgress() { m_controls.clearProgress(); }
     // The progress bar and the status line keep their room in a layout
-    // while they are hidden or empty.
-    void keepRoomForProgress() { m_controls.keepRoomForProgress(); }
+    // while the bar is hidden and the line empty, so that the window is as
+    // tall when it opens as during an exchange.
+    void keepRoomForProgress();
 
 private:
     LinkControls m_controls;
