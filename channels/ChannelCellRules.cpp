@@ -54,7 +54,7 @@ int ChannelCellRules::NameKeyFilter(int key)
     return TextBox::refuse(ChannelTexts::NameCharacters);
 }
 
-int ChannelCellRules::keyFilter(int, int col, int key)
+int ChannelCellRules::keyFilter(int, int col, int key, const QLineEdit &)
 {
     if (col == ColRxTone || col == ColTxTone)
         return ToneKeyFilter(key);

@@ -83,12 +83,12 @@ FrequencyModeFrame::FrequencyModeFrame(Side side, QWidget *parent) : QGroupBox(p
 
     Text_Freq = new TextBox(this);
     Text_Freq->setObjectName(left ? QStringLiteral("Text_Freq_a") : QStringLiteral("Text_Freq_b"));
-    Text_Freq->setKeyFilter([this](int key) {
+    Text_Freq->setKeyFilter([](int key, const QLineEdit &box) {
         // A typed character replaces the selected text: the limit applies
         // to what stays.
-        QString text = Text_Freq->text();
-        if (Text_Freq->hasSelectedText() && key != TextBox::KeyBackspace)
-            text.remove(Text_Freq->selectionStart(), Text_Freq->selectedText().size());
+        QString text = box.text();
+        if (box.hasSelectedText() && key != TextBox::KeyBackspace)
+            text.remove(box.selectionStart(), box.selectedText().size());
         return frequencyKey(text, key);
     });
     Text_Freq->setMinimumWidth(Text_Freq->fontMetrics().horizontalAdvance(QStringLiteral("000.00000")) + 12);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class GridCellEditor;
+class QLineEdit;
 
 // What opens on a cell.
 struct CellEditorChoice {
@@ -37,6 +38,8 @@ public:
     // open with the focus.
     virtual void enter(GridCellEditor &editor, int row, int col, bool changed);
     // The key filter of the text box and of a list that takes typing (see
-    // TextBox::KeyFilter); the default lets every key pass.
-    virtual int keyFilter(int row, int col, int key);
+    // TextBox::BoxKeyFilter): `box` is the box as the key meets it, the one
+    // to read (a paste is judged in a stand-in of the cell's box). The
+    // default lets every key pass.
+    virtual int keyFilter(int row, int col, int key, const QLineEdit &box);
 };

@@ -156,6 +156,11 @@ void PickList::setTypingAllowed(bool on)
 
 void PickList::setKeyFilter(TextBox::KeyFilter filter)
 {
+    setKeyFilter(TextBox::asBoxFilter(std::move(filter)));
+}
+
+void PickList::setKeyFilter(TextBox::BoxKeyFilter filter)
+{
     m_filter = std::move(filter);
     if (m_edit)
         m_edit->setKeyFilter(m_filter);

@@ -56,9 +56,10 @@ public:
     void setText(const QString &text);
 
     void setTypingAllowed(bool on);
-    // The filter for the edit field's keys (see TextBox::KeyFilter). Kept
-    // while typing is switched off and on again.
+    // The filter for the edit field's keys (see TextBox::KeyFilter and
+    // BoxKeyFilter). Kept while typing is switched off and on again.
     void setKeyFilter(TextBox::KeyFilter filter);
+    void setKeyFilter(TextBox::BoxKeyFilter filter);
     TextBox *textBox() const { return m_edit; }  // nullptr while typing is refused
 
 signals:
@@ -81,6 +82,6 @@ private:
     void endUnlisted();
 
     TextBox *m_edit = nullptr;
-    TextBox::KeyFilter m_filter;
+    TextBox::BoxKeyFilter m_filter;
     bool m_silent = false;
 };

@@ -55,9 +55,26 @@ QString oneLine(const QString &text)
     QString t = text;
     return t.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
 }
+
+// A character no key types into a box: a control character other than a
+// line break (Tab and Backtab move the focus, Escape, DEL and the C1
+// controls put nothing in).
+bool holdsUntypable(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar ch) {
+        return ch.category() == QChar::Other_Control && ch != QLatin1Char('\r') && ch != QLatin1Char('\n');
+    });
+}
 }
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent) {}
+
+TextBox::BoxKeyFilter TextBox::asBoxFilter(KeyFilter filter)
+{
+    if (!filter)
+        return {};
+    return [filter = std::move(filter)](int key, const QLineEdit &) { return filter(key); };
+}
 
 int TextBox::refuse(const BiText &holds)
 {
@@ -80,7 +97,7 @@ QString TextBox::typingNote() const
 
 TextBox::Passed TextBox::passInto(const QString &text, int replaced) const
 {
-    Passed out = pass(text);
+    Passed out = pass(text, *this);
     const qsizetype room = m_capacity - (this->text().size() - replaced);
     if (!out.refusal && m_capacity >= 0 && !out.text.isEmpty() && out.text.size() > room) {
         out.refusal = *m_capacityWords;
@@ -89,7 +106,7 @@ TextBox::Passed TextBox::passInto(const QString &text, int replaced) const
     return out;
 }
 
-TextBox::Passed TextBox::pass(const QString &text) const
+TextBox::Passed TextBox::pass(const QString &text, const QLineEdit &box) const
 {
     Passed out;
     if (!m_filter) {
@@ -111,14 +128,14 @@ TextBox::Passed TextBox::pass(const QString &text) const
             // without its pair is no character.
             const bool pair = ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
             if (!pair) {
-                (void)applyFilter(ch.unicode());
+                (void)applyFilter(ch.unicode(), box);
                 return refused();
             }
             const QChar low = text.at(++i);
-            const int first = applyFilter(ch.unicode());
+            const int first = applyFilter(ch.unicode(), box);
             if (first == KeyRefused)
                 return refused();
-            const int second = applyFilter(low.unicode());
+            const int second = applyFilter(low.unicode(), box);
             if (second == KeyRefused)
                 return refused();
             if (first == ch.unicode() && second == low.unicode())
@@ -129,13 +146,13 @@ TextBox::Passed TextBox::pass(const QString &text) const
         if (const QChar ascii = AsciiNumberForm(ch); ascii != ch) {
             // A full-width digit, point or minus goes in as its ASCII form
             // where the box takes that form; else it is judged as itself.
-            code = applyFilter(ascii.unicode());
+            code = applyFilter(ascii.unicode(), box);
             if (code == KeyRefused || code == 0) {
                 pendingRefusal.reset();
-                code = applyFilter(ch.unicode());
+                code = applyFilter(ch.unicode(), box);
             }
         } else {
-            code = applyFilter(ch.unicode());
+            code = applyFilter(ch.unicode(), box);
         }
         if (code == KeyRefused)
             return refused();
@@ -147,38 +164,45 @@ TextBox::Passed TextBox::pass(const QString &text) const
     return out;
 }
 
-TextBox::Passed TextBox::typeThrough(const QString &text, std::optional<Span> span)
+TextBox::Passed TextBox::typeThrough(const QString &text, std::optional<Span> span) const
 {
+    Passed out;
+    if (holdsUntypable(text)) {
+        out.refusal = CannotTake;
+        return out;
+    }
     if (!filtering()) {
-        Passed out;
         out.text = text;
         return out;
     }
-    // The keys are typed into the box itself, quietly, so that a rule that
-    // reads the box (its text, caret or selection) meets each key as typing
-    // would; then the box is put back as it was.
-    const QString before = this->text();
-    const int caret = cursorPosition();
-    const int selStart = selectionStart();
-    const int selLength = selectionLength();
-    const bool modified = isModified();
-    const QSignalBlocker quiet(this);
-    if (span)
-        setSelection(span->start, span->length);
+    // The keys are typed into a stand-in of the box, never shown, so that a
+    // rule that reads the box (its text, caret or selection) meets each key
+    // as typing would, and the box itself (its undo history and edit mark
+    // with it) is not touched.
+    QLineEdit typed;
+    typed.setMaxLength(maxLength());
+    typed.setText(this->text());
+    if (span && span->length > 0)
+        typed.setSelection(span->start, span->length);
+    else if (span)
+        typed.setCursorPosition(span->start);
+    else if (hasSelectedText())
+        typed.setSelection(cursorPosition() == selectionStart() ? selectionEnd() : selectionStart(),
+                           cursorPosition() == selectionStart() ? -selectionLength() : selectionLength());
+    else
+        typed.setCursorPosition(cursorPosition());
 
     const int limit = m_capacity >= 0 ? m_capacity : maxLength();
     const bool cut = m_capacity < 0 || m_longer == Longer::CutToFit;
-    bool typedIn = false;
-    Passed out;
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype step = text.at(i).isHighSurrogate() && i + 1 < text.size()
                 && text.at(i + 1).isLowSurrogate() ? 2 : 1;
         const QString key = text.mid(i, step);
         i += step;
-        const qsizetype room = limit - (this->text().size() - selectionLength());
+        const qsizetype room = limit - (typed.text().size() - typed.selectionLength());
         if (cut && room < key.size())
             break;  // the box is full: the rest is cut
-        const Passed one = pass(key);
+        const Passed one = pass(key, typed);
         if (one.refusal || one.text.size() != key.size()) {
             out.refusal = one.refusal.value_or(CannotTake);
             break;
@@ -188,27 +212,27 @@ TextBox::Passed TextBox::typeThrough(const QString &text, std::optional<Span> sp
             break;
         }
         out.text += one.text;
-        // The last key is judged, never typed: a text of one key leaves the
-        // box untouched.
-        if (i < text.size()) {
-            insert(one.text);
-            typedIn = true;
-        }
+        typed.insert(one.text);
     }
     if (out.refusal)
         out.text.clear();
-
-    if (!typedIn && !span)
-        return out;
-    if (typedIn)
-        setText(before);
-    if (selLength > 0)
-        setSelection(caret == selStart ? selStart + selLength : selStart,
-                     caret == selStart ? -selLength : selLength);
-    else
-        setCursorPosition(caret);
-    setModified(modified);
     return out;
+}
+
+void TextBox::insertAsOneStep(const QString &text)
+{
+    // An insert joins the undo step of the keys typed just before it; the
+    // line edit's own paste starts a step of its own, and so does a caret
+    // moved away and back (quietly: it ends where it was). A selection the
+    // text replaces starts one by itself; in an empty box the text joins
+    // what emptied it, as a typed key does.
+    if (!hasSelectedText() && !this->text().isEmpty()) {
+        const QSignalBlocker quiet(this);
+        const int caret = cursorPosition();
+        setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
+        setCursorPosition(caret);
+    }
+    insert(text);
 }
 
 void TextBox::sayRefused(const BiText &holds)
@@ -247,7 +271,7 @@ void TextBox::pasteText(const QString &text)
         return;
     }
     if (!out.text.isEmpty())
-        insert(out.text);
+        insertAsOneStep(out.text);
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
@@ -260,12 +284,12 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
-        if (applyFilter(KeyEnter) == KeyEnter)
+        if (applyFilter(KeyEnter, *this) == KeyEnter)
             emit enterPressed();
         return;
     }
     if (key == Qt::Key_Backspace) {
-        if (applyFilter(KeyBackspace) == 0) {
+        if (applyFilter(KeyBackspace, *this) == 0) {
             event->accept();
             return;
         }
@@ -297,7 +321,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 
 void TextBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (!filtering() || event->commitString().isEmpty()) {
+    if (event->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
@@ -312,6 +336,10 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
         event->accept();
         if (!isReadOnly())
             sayRefused(*out.refusal);
+        return;
+    }
+    if (!filtering()) {
+        QLineEdit::inputMethodEvent(event);
         return;
     }
     QInputMethodEvent copy(event->preeditString(), event->attributes());
@@ -362,7 +390,7 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
 
 void TextBox::dropEvent(QDropEvent *event)
 {
-    if (!filtering() || !event->mimeData()->hasText()) {
+    if (!event->mimeData()->hasText()) {
         QLineEdit::dropEvent(event);
         if (event->isAccepted())
             takeFocusFromDrop();
@@ -380,6 +408,12 @@ void TextBox::dropEvent(QDropEvent *event)
         takeFocusFromDrop();
         // Said once the drag has ended, not inside it.
         QTimer::singleShot(0, this, [this, holds = *out.refusal] { sayRefused(holds); });
+        return;
+    }
+    if (!filtering()) {
+        QLineEdit::dropEvent(event);
+        if (event->isAccepted())
+            takeFocusFromDrop();
         return;
     }
     if (out.text.isEmpty()) {

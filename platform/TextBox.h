@@ -9,8 +9,11 @@
 // dropped with a note under the box that leaves the focus where it is (the
 // keys typed behind it land in the box); a paste, a drop or an input-method
 // commit is judged key by key as typing it would be, and refused whole with
-// a message box. See KeyRefused. A drop gives the box the focus, as a click
-// does.
+// a message box, the box left exactly as it was (its undo history and edit
+// mark included). A text holding a character no key types into a box (a
+// control character other than a line break: Tab, Escape, DEL...) is
+// refused so in every box, with a key filter or without. See KeyRefused. A
+// drop gives the box the focus, as a click does, taken or refused.
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
@@ -39,14 +42,19 @@ public:
     // A paste, a drop or an input-method commit is one action with nothing
     // typed behind it: it puts in exactly what typing its characters key by
     // key at the same place, over the same selection, would, each key judged
-    // with the box as typing would leave it (a filter that reads the box's
-    // text, caret or selection sees what that key would meet). Where typing
+    // with the box as typing would leave it (a BoxKeyFilter is handed a
+    // stand-in of the box that holds what that key would meet). Where typing
     // would refuse or drop any one of its keys, it is refused whole: nothing
-    // of it is inserted, the text, caret and selection stay as they were,
-    // and one message box (exclamation icon, the prompt title) says the
-    // filter's `holds`, or that the box cannot take the text. What goes past
-    // the box's capacity is refused or cut as setCapacity says; past a
-    // maxLength alone, cut.
+    // of it is inserted, the box is not touched (text, caret, selection,
+    // undo history, edit mark), and one message box (exclamation icon, the
+    // prompt title) says the filter's `holds`, or that the box cannot take
+    // the text. A text holding a control character other than a line break
+    // (Tab, Escape, DEL, a C1 control: no key types one into a box) is
+    // refused so before any filter sees it, in every box, filtered or not;
+    // the line breaks of a paste or a drop go first. What goes past the
+    // box's capacity is refused or cut as setCapacity says; past a maxLength
+    // alone, cut. A paste taken is a step of the undo history of its own,
+    // behind what was typed before it.
     static constexpr int KeyRefused = -1;
     // For a filter: returns KeyRefused, noting the words the refusal shows.
     static int refuse(const BiText &holds);
@@ -62,10 +70,21 @@ public:
     // Asian input method types) is offered as its ASCII form first, and goes
     // in so where the filter takes that; else it is judged as itself.
     using KeyFilter = std::function<int(int key)>;
+    // The same for a rule that reads the box (its text, caret or selection):
+    // it is handed the box as the key meets it, and reads that box only. A
+    // typed key hands the box itself; a key of a paste, a drop or a commit
+    // a stand-in holding what typing the keys before it would have left, so
+    // the box itself is never touched while a text is judged.
+    using BoxKeyFilter = std::function<int(int key, const QLineEdit &box)>;
 
     explicit TextBox(QWidget *parent = nullptr);
 
-    void setKeyFilter(KeyFilter filter) { m_filter = std::move(filter); }
+    // A filter that does not read the box, as one handed it (empty stays
+    // empty).
+    static BoxKeyFilter asBoxFilter(KeyFilter filter);
+
+    void setKeyFilter(KeyFilter filter) { m_filter = asBoxFilter(std::move(filter)); }
+    void setKeyFilter(BoxKeyFilter filter) { m_filter = std::move(filter); }
 
     // What a paste, drop or input-method commit that would make the text
     // longer than the box holds does: refused whole, or cut to what fits.
@@ -111,29 +130,34 @@ protected:
     void pasteSelection(const QString &selection);
 
 private:
-    int applyFilter(int key) const { return m_filter ? m_filter(key) : key; }
-    // What the filter makes of a text: the characters to insert, or the
-    // words of its refusal.
+    int applyFilter(int key, const QLineEdit &box) const { return m_filter ? m_filter(key, box) : key; }
+    // What the filter makes of a text met in `box` (this box for a typed
+    // key): the characters to insert, or the words of its refusal.
     struct Passed {
         QString text;
         std::optional<BiText> refusal;
     };
-    Passed pass(const QString &text) const;
+    Passed pass(const QString &text, const QLineEdit &box) const;
     // A typed key's text: pass(), then the capacity (a key beyond it is
     // refused); `replaced` characters of the text give way to what passed.
     Passed passInto(const QString &text, int replaced) const;
     // What typing `text` key by key would put in at the caret over the
-    // selection (or over `span` of the text): each key judged as the box
-    // stands when it comes, the ones before it in, as a rule that reads the
-    // box sees it when typing. A key that typing would refuse or drop
+    // selection (or over `span` of the text): a control character other
+    // than a line break refuses it whole (CannotTake), in every box; then
+    // each key is judged as the box would stand when it comes, the ones
+    // before it in: they are typed into a stand-in of the box, which a
+    // BoxKeyFilter is handed. A key that typing would refuse or drop
     // refuses the whole text, with the filter's words or CannotTake; a
     // text past the box's capacity is refused or cut as the capacity says,
-    // past its maxLength cut. The box is left as it was.
+    // past its maxLength cut. The box itself is not touched.
     struct Span {
         int start;
         int length;
     };
-    Passed typeThrough(const QString &text, std::optional<Span> span = std::nullopt);
+    Passed typeThrough(const QString &text, std::optional<Span> span = std::nullopt) const;
+    // The accepted text of a paste goes in as a step of the undo history of
+    // its own, as the line edit's own paste does.
+    void insertAsOneStep(const QString &text);
     // A drop gives the box the focus, as a click does.
     void takeFocusFromDrop();
     bool filtering() const { return m_filter || m_capacity >= 0; }
@@ -142,7 +166,7 @@ private:
     // The note of a refused typed key; the focus stays in the box.
     void noteRefused(const BiText &holds);
 
-    KeyFilter m_filter;
+    BoxKeyFilter m_filter;
     int m_capacity = -1;
     std::optional<BiText> m_capacityWords;
     Longer m_longer = Longer::RefusedWhole;

@@ -116,11 +116,11 @@ void FiveToneEncodeRules::commit(GridCellEditor &editor, int row, int col, const
         ClearGridRow(*m_grid, row, 4);
 }
 
-int FiveToneEncodeRules::keyFilter(int, int col, int key)
+int FiveToneEncodeRules::keyFilter(int, int col, int key, const QLineEdit &box)
 {
     if (col < 1 || col > 3)
         return key;
-    return FiveToneFrameKey(key, m_text->text());
+    return FiveToneFrameKey(key, box.text());
 }
 
 // ---------------------------------------------------------------- decode list

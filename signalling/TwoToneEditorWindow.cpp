@@ -83,7 +83,7 @@ TwoToneEditorWindow::TwoToneEditorWindow(QWidget *parent) : EditorWindow(parent)
 
     for (int k = 0; k < 4; ++k) {
         TextBox *box = controls.toneBoxes[k];
-        box->setKeyFilter([box](int key) { return TwoToneToneBoxKey(key, box->text()); });
+        box->setKeyFilter([](int key, const QLineEdit &typed) { return TwoToneToneBoxKey(key, typed.text()); });
         connect(box, &TextBox::lostFocus, this, [this, k] { toneBoxLeft(k); });
     }
     for (int k = 0; k < TwoToneTimingCount; ++k)

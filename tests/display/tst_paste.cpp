@@ -7,7 +7,10 @@
 // in the boxes whose key rules read the text they hold: the option window's
 // frequency boxes, the 2-tone tone boxes, the 5-tone frame cells and the
 // alignment limit boxes; a paste that typing would not take whole is refused
-// with one message box, and the box keeps its text.
+// with one message box, and the box keeps its text. A character no key
+// types into a box (a Tab) refuses the whole paste in every box and cell
+// editor, whatever its key rule; and a refused paste leaves the box's undo
+// history as it was.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTabBar>
@@ -16,6 +19,8 @@
 #include "channels/ChannelEditorWindow.h"
 #include "channels/ChannelRecord.h"
 #include "channels/ChannelWindowNames.h"
+#include "channels/FmEditorWindow.h"
+#include "channels/FmRecord.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
@@ -43,12 +48,27 @@ private slots:
     void aMiddleClickIsJudgedAsCtrlVIs();
     void aPasteIsItsKeysTyped_data();
     void aPasteIsItsKeysTyped();
+    void aPastedTabIsRefused_data();
+    void aPastedTabIsRefused();
+    void aRefusedPasteKeepsTheUndoHistory();
 
 private:
     // The box `name` of `window` (for the channel window: the name cell's
-    // editor, opened on channel 1's name).
+    // editor, opened on channel 1's name; for the FM window: the frequency
+    // cell's, opened on channel 3's).
     TextBox *openBox(const QString &window, const QString &name)
     {
+        if (window == QLatin1String("frm_FM")) {
+            // FM channel 3 (record 2) at 88.50000, without a name.
+            const QByteArray bytes = QByteArray::fromHex("0008080500000000FFFFFFFFFFFFFFFF");
+            for (int c = 0; c < 16; ++c)
+                MemoryImage[768 + 2][c] = quint8(bytes[c]);
+            auto *w = program.open<FmEditorWindow>(WindowName::frm_FM);
+            if (!w || !bringOnScreen(w->MSF_Chann))
+                return nullptr;
+            program.input->click(gridCellOnScreen(w->MSF_Chann, 3, FmGrid::ColFrequency));
+            return QTest::qWaitFor([w] { return w->Text_Edit->hasFocus(); }, 5000) ? w->Text_Edit : nullptr;
+        }
         if (window == QLatin1String("frm_chann")) {
             const QByteArray bytes = QByteArray::fromHex("00005514000055140000000000000004");
             for (int c = 0; c < 16; ++c)
@@ -214,6 +234,53 @@ void TstPaste::aPasteIsItsKeysTyped()
     const Outcome typed = enter(target, before, selected, text, QStringLiteral("type"));
     QCOMPARE(typed.text, pasted.text);
     QCOMPARE(typed.boxes, QStringList());
+}
+
+// A Tab pasted into a box whose key rule takes almost any key: typed, Tab
+// moves the focus on and never enters a box; pasted, it is refused whole
+// with one message box, and the box keeps its text.
+void TstPaste::aPastedTabIsRefused_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("FM frequency cell") << "frm_FM" << "" << "88.50000" << "88\t5";
+    QTest::newRow("new password") << "Form_Write_PassWord" << "Text_New_Password_1" << "" << "1\t2";
+    QTest::newRow("alignment lower limit") << "frm_Adj_Txp" << "Text_Freq_L(0)" << "136" << "4\t10";
+    QTest::newRow("alignment user password") << "frm_Adj_Txp" << "Text_user_PassWord" << "" << "1\t2";
+}
+
+void TstPaste::aPastedTabIsRefused()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, text);
+    TextBox *target = openBox(window, box);
+    QVERIFY(target);
+    const Outcome pasted = enter(target, before, true, text, QStringLiteral("ctrl+v"));
+    QCOMPARE(pasted.text, before);
+    QCOMPARE(pasted.boxes, QStringList{QStringLiteral("This box cannot take that text .")});
+    QCOMPARE(target->selectedText(), before);
+}
+
+// A DTMF code box holding "123": "45" pasted at its end, then "9x9" refused
+// (no code for x); Ctrl+Z takes the accepted paste back, as it would had
+// the refused one never come.
+void TstPaste::aRefusedPasteKeepsTheUndoHistory()
+{
+    TextBox *box = openBox(QStringLiteral("frm_dtmf"), QStringLiteral("Text_tx_Encode(0)"));
+    QVERIFY(box);
+    const Outcome accepted = enter(box, QStringLiteral("123"), false, QStringLiteral("45"), QStringLiteral("ctrl+v"));
+    QCOMPARE(accepted.text, QStringLiteral("12345"));
+    QCOMPARE(accepted.boxes, QStringList());
+    QGuiApplication::clipboard()->setText(QStringLiteral("9x9"), QClipboard::Clipboard);
+    program.input->key(Qt::Key_V, true);
+    QCOMPARE(box->text(), QStringLiteral("12345"));
+    QCOMPARE(boxTexts().size(), 1);
+    program.input->key(Qt::Key_Z, true);
+    QCOMPARE(box->text(), QStringLiteral("123"));
 }
 
 QTEST_MAIN(TstPaste)

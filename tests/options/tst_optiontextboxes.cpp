@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "memory/MemoryMap.h"
+#include "options/FrequencyModeFrame.h"
 #include "options/OptionCodes.h"
 #include "options/OptionTexts.h"
 
@@ -405,6 +406,27 @@ private slots:
         QTRY_VERIFY(ani->hasFocus());
         QVERIFY(clickWhereSeen(begin));
         QCOMPARE(boxTexts(), QStringList{OptionTexts::AniLength.text()});
+    }
+
+    // A frequency typed, then a paste refused whole (its first keys would go
+    // in, its last not): the box is as the typing left it, its edit
+    // included, so leaving it stores the typed frequency.
+    void aRefusedPasteKeepsTheTypedFrequency()
+    {
+        OptionEditorWindow *w = loadShown();
+        TextBox *freq = w->panel->Frame_A->Text_Freq;
+        QVERIFY(clickWhereSeen(freq));
+        QTRY_VERIFY(freq->hasFocus());
+        QTest::keyClick(freq, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(freq, QStringLiteral("147.1"));
+        QApplication::clipboard()->setText(QStringLiteral("25x"));
+        QTest::keyClick(freq, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), freq);
+        QCOMPARE(freq->text(), QStringLiteral("147.1"));
+        QCOMPARE(boxTexts(), QStringList{QStringLiteral("This box cannot take that text .")});
+        QTest::keyClick(freq, Qt::Key_Tab);
+        QCOMPARE(freq->text(), QStringLiteral("147.10000"));
+        QCOMPARE(row(240).mid(0, 8), (QList<int>{1, 4, 7, 1, 0, 0, 0, 0}));
     }
 
 private:

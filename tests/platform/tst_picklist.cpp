@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "platform/MessageBox.h"
+
 class TstPickList : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ private slots:
     void closedListRefusesLetters();
     void cursorKeysPick();
     void typingAllowedGoesThroughFilter();
+    void aFilterReadsTheEditFieldItIsHanded();
     void typingSwitchedOffKeepsTheFocus();
     void unlistedValueLooksChosen();
     void unlistedValueEndsWithAnItem();
@@ -159,6 +162,31 @@ void TstPickList::typingAllowedGoesThroughFilter()
     QCOMPARE(enter.count(), 1);
     QCOMPARE(list.listCount(), 3);  // Enter adds no item
     QCOMPARE(picks.count(), 0);
+}
+
+// A filter that reads the box (three characters at most), set before the
+// list takes typing, is handed its edit field as each key meets it: typed
+// keys past the third are dropped, and a paste that typing would not take
+// whole is refused with the field as it was.
+void TstPickList::aFilterReadsTheEditFieldItIsHanded()
+{
+    MsgBoxRecorder::install();
+    PickList list;
+    list.setKeyFilter([](int k, const QLineEdit &box) { return box.text().size() >= 3 ? 0 : k; });
+    list.setTypingAllowed(true);
+    QTest::keyClicks(&list, QStringLiteral("12345"));
+    QCOMPARE(list.text(), QStringLiteral("123"));
+    list.setText(QStringLiteral("1"));
+    list.textBox()->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("234"));
+    QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(list.text(), QStringLiteral("1"));
+    QApplication::clipboard()->setText(QStringLiteral("23"));
+    QTest::keyClick(&list, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(list.text(), QStringLiteral("123"));
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(boxes.size(), 1);
 }
 
 // A list that had the focus while it took typing keeps it once typing is

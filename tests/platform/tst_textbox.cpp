@@ -124,6 +124,12 @@ private slots:
     void everyWayInIsJudgedAsCtrlV();
     void aPasteMeetsTheBoxAsItsKeysWould_data();
     void aPasteMeetsTheBoxAsItsKeysWould();
+    void aRefusedTextLeavesTheBoxAsItWas_data();
+    void aRefusedTextLeavesTheBoxAsItWas();
+    void aDropGivesTheBoxTheFocus_data();
+    void aDropGivesTheBoxTheFocus();
+    void anAcceptedPasteIsUndoneAlone_data();
+    void anAcceptedPasteIsUndoneAlone();
     void enterRaisesEnterOnce();
     void lostFocusFiresOncePerRealMove();
     void modalBoxInLostFocusDoesNotFireAgain();
@@ -850,11 +856,12 @@ void TstTextBox::everyWayInIsJudgedAsCtrlV()
         QCOMPARE(boxes[0].text, words);
 }
 
-// A rule that reads the box (a number of four characters at most, one point
-// and not first) meets each key of a paste, a drop or a commit as typing
-// would: the keys before it in, the selection gone once the first key has
-// replaced it. A key typing would drop refuses the whole text, with one box;
-// the box keeps its text and caret, and says nothing changed.
+// A rule that reads the box it is handed (a number of four characters at
+// most, one point and not first) meets each key of a paste, a drop or a
+// commit as typing would: the keys before it in, the selection gone once
+// the first key has replaced it. A key typing would drop refuses the whole
+// text, with one box; the box keeps its text and caret, and says nothing
+// changed.
 void TstTextBox::aPasteMeetsTheBoxAsItsKeysWould_data()
 {
     QTest::addColumn<QString>("how");
@@ -887,11 +894,12 @@ void TstTextBox::aPasteMeetsTheBoxAsItsKeysWould()
     twoBoxesFirstFocused(window, a, b);
     if (QTest::currentTestFailed())
         return;
-    a->setKeyFilter([a](int k) {
-        // What stays once the key has replaced the selection.
-        QString t = a->text();
-        if (a->hasSelectedText())
-            t.remove(a->selectionStart(), a->selectionLength());
+    a->setKeyFilter([](int k, const QLineEdit &box) {
+        // What stays once the key has replaced the selection, in the box
+        // as the key meets it.
+        QString t = box.text();
+        if (box.hasSelectedText())
+            t.remove(box.selectionStart(), box.selectionLength());
         if (k == '.')
             return t.isEmpty() || t.contains(QLatin1Char('.')) ? 0 : k;
         if (k >= '0' && k <= '9')
@@ -929,6 +937,152 @@ void TstTextBox::aPasteMeetsTheBoxAsItsKeysWould()
     } else {
         QCOMPARE(changed.count(), 1);
     }
+}
+
+// A text holding a character no key types into a box (a control character
+// but the line breaks: Tab, Escape, DEL, a C1 control) is refused whole by
+// a paste, a drop or an input-method commit, with one message box, whether
+// the box has a key filter or not, and before the filter's own words; so is
+// a text whose rule refuses a key behind keys it takes. The box is left
+// exactly as it was: text, caret, selection, edit mark and undo history
+// (Ctrl+Z still takes back what was typed).
+void TstTextBox::aRefusedTextLeavesTheBoxAsItWas_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("filter");  // none, any (takes every key), digits
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("words");
+    const QString cannotTake = QStringLiteral("This box cannot take that text .");
+    const struct {
+        const char *name;
+        QString text;
+    } controls[] = {
+        {"a Tab", QStringLiteral("5\t6")},
+        {"an Escape", QStringLiteral("\x1b" "5")},
+        {"DEL", QStringLiteral("56\x7f")},
+        {"a C1 control", QStringLiteral("5\u009b6")},
+        {"a Tab behind a line break", QStringLiteral("5\r\n\t")},
+    };
+    for (const char *how : {"paste", "drop", "commit"}) {
+        for (const auto &c : controls)
+            for (const char *filter : {"none", "any", "digits"})
+                QTest::addRow("%s, %s, %s filter", how, c.name, filter) << how << filter << c.text << cannotTake;
+        QTest::addRow("%s, a key refused behind keys taken", how) << how << "digits" << "56x7"
+                                                                  << "Digits only .";
+    }
+}
+
+void TstTextBox::aRefusedTextLeavesTheBoxAsItWas()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, filter);
+    QFETCH(QString, text);
+    QFETCH(QString, words);
+    MsgBoxRecorder::install();
+    QWidget window;
+    TextBox *a = nullptr;
+    TextBox *b = nullptr;
+    twoBoxesFirstFocused(window, a, b);
+    if (QTest::currentTestFailed())
+        return;
+    if (filter == QLatin1String("any"))
+        a->setKeyFilter([](int k) { return k; });
+    else if (filter == QLatin1String("digits"))
+        a->setKeyFilter(digitKeys);
+    QTest::keyClicks(a, QStringLiteral("1234"));
+    const bool drop = how == QLatin1String("drop");
+    if (!drop)
+        a->setSelection(3, -2);  // "23", the caret before it
+    const int caret = a->cursorPosition();
+    const QString selected = a->selectedText();
+    QVERIFY(a->isModified());
+    QVERIFY(a->isUndoAvailable());
+    QSignalSpy changed(a, &QLineEdit::textChanged);
+    if (how == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(a, Qt::Key_V, Qt::ControlModifier);
+    } else if (drop) {
+        dropInto(*a, text, caret);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(a, &commit);
+    }
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, words);
+    QCOMPARE(a->text(), QStringLiteral("1234"));
+    QCOMPARE(a->cursorPosition(), caret);
+    QCOMPARE(a->selectedText(), selected);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(a->isModified());
+    QVERIFY(a->isUndoAvailable());
+    QTest::keyClick(a, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(a->text(), QString());
+}
+
+// A drop is the user's hand in the box, as a click is: the box takes the
+// focus, so that leaving it runs its checks, whether the drop is taken or
+// refused, into a box with a key filter or without one.
+void TstTextBox::aDropGivesTheBoxTheFocus_data()
+{
+    QTest::addColumn<bool>("filtered");  // digits, else neither a filter nor a capacity
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("taken, filtered") << true << "12" << "12" << 0;
+    QTest::newRow("refused, filtered") << true << "1x" << "" << 1;
+    QTest::newRow("taken, unfiltered") << false << "1x" << "1x" << 0;
+    QTest::newRow("refused, unfiltered: a Tab") << false << "1\t2" << "" << 1;
+}
+
+void TstTextBox::aDropGivesTheBoxTheFocus()
+{
+    QFETCH(bool, filtered);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(int, boxes);
+    MsgBoxRecorder::install();
+    QWidget window;
+    TextBox *a = nullptr;
+    TextBox *b = nullptr;
+    twoBoxesFirstFocused(window, a, b);
+    if (QTest::currentTestFailed())
+        return;
+    if (filtered)
+        b->setKeyFilter(digitKeys);
+    dropInto(*b, text, 0);
+    QTRY_VERIFY(b->hasFocus());
+    QCOMPARE(b->text(), after);
+    QCOMPARE(MsgBoxRecorder::boxes().size(), boxes);
+    MsgBoxRecorder::uninstall();
+}
+
+// A paste taken is a step of the box's undo history of its own, behind
+// what was typed before it: Ctrl+Z takes the paste back, the next one the
+// typing.
+void TstTextBox::anAcceptedPasteIsUndoneAlone_data()
+{
+    QTest::addColumn<bool>("filtered");
+    QTest::newRow("with a key filter") << true;
+    QTest::newRow("without one") << false;
+}
+
+void TstTextBox::anAcceptedPasteIsUndoneAlone()
+{
+    QFETCH(bool, filtered);
+    TextBox box;
+    if (filtered)
+        box.setKeyFilter(digitKeys);
+    QTest::keyClicks(&box, QStringLiteral("12"));
+    QApplication::clipboard()->setText(QStringLiteral("34"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.text(), QStringLiteral("1234"));
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), QStringLiteral("12"));
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), QString());
 }
 
 QTEST_MAIN(TstTextBox)
