@@ -7,10 +7,10 @@
 // in the boxes whose key rules read the text they hold: the option window's
 // frequency boxes, the 2-tone tone boxes, the 5-tone frame cells and the
 // alignment limit boxes; a paste that typing would not take whole is refused
-// with one message box, and the box keeps its text. A character no key
-// types into a box (a Tab) refuses the whole paste in every box and cell
-// editor, whatever its key rule; and a refused paste leaves the box's undo
-// history as it was.
+// with one message box, and the box keeps its text, as a pasted Tab is in
+// every box and cell editor, whatever its key rule (the FM and channel
+// frequency cells, the password boxes, the alignment limit boxes). And a
+// refused paste leaves the box's undo history as it was.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTabBar>
@@ -48,14 +48,12 @@ private slots:
     void aMiddleClickIsJudgedAsCtrlVIs();
     void aPasteIsItsKeysTyped_data();
     void aPasteIsItsKeysTyped();
-    void aPastedTabIsRefused_data();
-    void aPastedTabIsRefused();
     void aRefusedPasteKeepsTheUndoHistory();
 
 private:
-    // The box `name` of `window` (for the channel window: the name cell's
-    // editor, opened on channel 1's name; for the FM window: the frequency
-    // cell's, opened on channel 3's).
+    // The box `name` of `window` (for the channel window: the editor of
+    // channel 1's name cell, or of its receive frequency for "rx"; for the
+    // FM window: of channel 3's frequency cell).
     TextBox *openBox(const QString &window, const QString &name)
     {
         if (window == QLatin1String("frm_FM")) {
@@ -76,7 +74,8 @@ private:
             auto *w = program.open<ChannelEditorWindow>(WindowName::frm_chann);
             if (!w)
                 return nullptr;
-            program.input->click(gridCellOnScreen(w->MSF_Chann, 1, ChannelGrid::ColName));
+            const int col = name == QLatin1String("rx") ? ChannelGrid::ColRxFreq : ChannelGrid::ColName;
+            program.input->click(gridCellOnScreen(w->MSF_Chann, 1, col));
             return QTest::qWaitFor([w] { return w->Text_Edit->hasFocus(); }, 5000) ? w->Text_Edit : nullptr;
         }
         if (window == QLatin1String("frm_5tone"))
@@ -211,6 +210,18 @@ void TstPaste::aPasteIsItsKeysTyped_data()
         << "frm_5tone" << "" << "123456" << true << "ctrl+v" << "54321" << "123456" << true;
     QTest::newRow("alignment limit, full, selected")
         << "frm_Adj_Txp" << "Text_Freq_L(0)" << "1300" << true << "ctrl+v" << "140" << "1300" << true;
+    // Typed, Tab moves the focus on and never enters a box: pasted, it is
+    // refused in the boxes whose rule takes almost any key.
+    QTest::newRow("FM frequency, a Tab")
+        << "frm_FM" << "" << "88.50000" << true << "ctrl+v" << "88\t5" << "88.50000" << true;
+    QTest::newRow("channel receive frequency, a Tab")
+        << "frm_chann" << "rx" << "145.5" << true << "ctrl+v" << "14\t6" << "145.5" << true;
+    QTest::newRow("new password, a Tab")
+        << "Form_Write_PassWord" << "Text_New_Password_1" << "" << false << "ctrl+v" << "1\t2" << "" << true;
+    QTest::newRow("alignment limit, a Tab")
+        << "frm_Adj_Txp" << "Text_Freq_L(0)" << "136" << true << "ctrl+v" << "4\t10" << "136" << true;
+    QTest::newRow("alignment user password, a Tab")
+        << "frm_Adj_Txp" << "Text_user_PassWord" << "" << false << "middle" << "1\t2" << "" << true;
 }
 
 void TstPaste::aPasteIsItsKeysTyped()
@@ -234,35 +245,6 @@ void TstPaste::aPasteIsItsKeysTyped()
     const Outcome typed = enter(target, before, selected, text, QStringLiteral("type"));
     QCOMPARE(typed.text, pasted.text);
     QCOMPARE(typed.boxes, QStringList());
-}
-
-// A Tab pasted into a box whose key rule takes almost any key: typed, Tab
-// moves the focus on and never enters a box; pasted, it is refused whole
-// with one message box, and the box keeps its text.
-void TstPaste::aPastedTabIsRefused_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("FM frequency cell") << "frm_FM" << "" << "88.50000" << "88\t5";
-    QTest::newRow("new password") << "Form_Write_PassWord" << "Text_New_Password_1" << "" << "1\t2";
-    QTest::newRow("alignment lower limit") << "frm_Adj_Txp" << "Text_Freq_L(0)" << "136" << "4\t10";
-    QTest::newRow("alignment user password") << "frm_Adj_Txp" << "Text_user_PassWord" << "" << "1\t2";
-}
-
-void TstPaste::aPastedTabIsRefused()
-{
-    QFETCH(QString, window);
-    QFETCH(QString, box);
-    QFETCH(QString, before);
-    QFETCH(QString, text);
-    TextBox *target = openBox(window, box);
-    QVERIFY(target);
-    const Outcome pasted = enter(target, before, true, text, QStringLiteral("ctrl+v"));
-    QCOMPARE(pasted.text, before);
-    QCOMPARE(pasted.boxes, QStringList{QStringLiteral("This box cannot take that text .")});
-    QCOMPARE(target->selectedText(), before);
 }
 
 // A DTMF code box holding "123": "45" pasted at its end, then "9x9" refused

@@ -95,6 +95,22 @@ void dropInto(TextBox &box, const QString &text, int pos)
     QApplication::sendEvent(&box, &drop);
     QCoreApplication::processEvents();  // its words come once the drag has ended
 }
+
+// `text` put into the box by Ctrl+V ("paste"), a drop at the caret
+// ("drop") or an input-method commit (any other).
+void putIn(TextBox &box, const QString &how, const QString &text)
+{
+    if (how == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == QLatin1String("drop")) {
+        dropInto(box, text, box.cursorPosition());
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(&box, &commit);
+    }
+}
 }
 
 class TstTextBox : public QObject
@@ -913,16 +929,7 @@ void TstTextBox::aPasteMeetsTheBoxAsItsKeysWould()
     else
         a->setCursorPosition(int(start.indexOf(QLatin1Char('|'))));
     QSignalSpy changed(a, &QLineEdit::textChanged);
-    if (how == QLatin1String("paste")) {
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(a, Qt::Key_V, Qt::ControlModifier);
-    } else if (how == QLatin1String("drop")) {
-        dropInto(*a, text, a->cursorPosition());
-    } else {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(a, &commit);
-    }
+    putIn(*a, how, text);
     const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
     MsgBoxRecorder::uninstall();
     QCOMPARE(a->text(), QString(after).remove(QLatin1Char('|')));
@@ -998,16 +1005,7 @@ void TstTextBox::aRefusedTextLeavesTheBoxAsItWas()
     QVERIFY(a->isModified());
     QVERIFY(a->isUndoAvailable());
     QSignalSpy changed(a, &QLineEdit::textChanged);
-    if (how == QLatin1String("paste")) {
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(a, Qt::Key_V, Qt::ControlModifier);
-    } else if (drop) {
-        dropInto(*a, text, caret);
-    } else {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(a, &commit);
-    }
+    putIn(*a, how, text);
     const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
     MsgBoxRecorder::uninstall();
     QCOMPARE(boxes.size(), 1);
