@@ -1,8 +1,14 @@
 #pragma once
 // One reset of the program's shared state for every test fixture: no
-// windows, the shared tables of every subsystem at program start, message
+// windows, the shared state of the memory, the link and the file dialogs at
+// program start (resetMemoryState, resetLinkState, resetFileState), message
 // boxes recorded, English, a 1280 x 800 screen; then, with started, the
-// start-up's tables, band limits and factory image.
+// start-up's channel count, tables, band limits and factory image.
+// The editors' own shared state is not reset here: a test links only its
+// own folder's library, so the channel exchange's (resetChannelLinkState)
+// and the 5-tone editor's (resetFiveToneState) are reset by the fixtures
+// that run them (ChannelEditorFixture, FiveToneFixture, and WholeProgram
+// both).
 // Header-only so that the support library needs no higher subsystem.
 #include <QCoreApplication>
 #include <QEvent>
@@ -33,7 +39,7 @@ inline void resetProgramState(bool started = true,
     Screen::setTestSizePixels(QSize(1280, 800));
     if (!started)
         return;
-    ChannelCount = 200;
+    ChannelCount = DefaultChannelCount;
     BuildSharedTables();
     SetStartupBandLimits();
     BuildFactoryImage();

@@ -16,6 +16,7 @@
 #include "platform/Windows.h"
 #include "shell/FileDialog.h"
 #include "shell/MainWindow.h"
+#include "signalling/FiveToneState.h"
 #include "support/ClickWhereSeen.h"
 #include "support/FakeCommControl.h"
 #include "support/MenuClick.h"
@@ -43,7 +44,9 @@ struct WholeProgram
     {
         TestClock::install();
         resetProgramState(false);
+        // The editors' own state, which resetProgramState cannot reach.
         resetChannelLinkState();
+        resetFiveToneState();
         setCommControlFactory([](QObject *parent) { return new FakeCommControl(parent); });
         radio = new SimRadio;
         FakeCommControl::plug(7, radio);
