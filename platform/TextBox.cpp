@@ -390,17 +390,16 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
 
 void TextBox::dropEvent(QDropEvent *event)
 {
-    if (!event->mimeData()->hasText()) {
-        QLineEdit::dropEvent(event);
-        if (event->isAccepted())
-            takeFocusFromDrop();
-        return;
+    const bool hasText = event->mimeData()->hasText();
+    Passed out;
+    if (hasText) {
+        // Judged as a paste is, landing where it is dropped: the line edit
+        // takes the selection away first and removes no text of its own for
+        // a drag that started in it (its drags copy), so nothing gives way
+        // to it.
+        const int at = cursorPositionAt(event->position().toPoint());
+        out = typeThrough(oneLine(event->mimeData()->text()), Span{at, 0});
     }
-    // Judged as a paste is, landing where it is dropped: the line edit
-    // takes the selection away first and removes no text of its own for a
-    // drag that started in it (its drags copy), so nothing gives way to it.
-    const int at = cursorPositionAt(event->position().toPoint());
-    const Passed out = typeThrough(oneLine(event->mimeData()->text()), Span{at, 0});
     if (out.refusal) {
         event->ignore();
         if (isReadOnly())
@@ -410,7 +409,8 @@ void TextBox::dropEvent(QDropEvent *event)
         QTimer::singleShot(0, this, [this, holds = *out.refusal] { sayRefused(holds); });
         return;
     }
-    if (!filtering()) {
+    if (!hasText || !filtering()) {
+        // Nothing to judge, or nothing a filter changes: the line edit's own.
         QLineEdit::dropEvent(event);
         if (event->isAccepted())
             takeFocusFromDrop();
