@@ -25,6 +25,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
 #include "platform/VbTimer.h"
+#include "shell/ImageFile.h"
 #include "shell/MainWindow.h"
 #include "support/BoxTexts.h"
 #include "support/ClickWhereSeen.h"
@@ -37,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -62,6 +64,7 @@ class TestBusyExchange : public QObject
     Q_OBJECT
     WholeProgram program;
     SimRadio *radio = nullptr;
+    QTemporaryDir files;
 
     // A way out or a button of `w`, as a person takes it. False when it
     // could not be taken (not shown, not clickable).
@@ -88,6 +91,17 @@ class TestBusyExchange : public QObject
                 return false;
             QWidget *read = Windows::find(WindowName::Form_Comm_Read);
             return read && clickWhereSeen(read->findChild<QPushButton *>(QStringLiteral("Command_read")));
+        }
+        if (way == "File > Open a .dat") {
+            // A file unlike the image, so that a load would show in it.
+            ImageGrid other{};
+            for (auto &row : other)
+                row.fill(0x11);
+            const QString name = QStringLiteral("other.dat");
+            return SaveImageFile(LocalPath(files.filePath(name)), other).ok()
+                   && chooseMenuEntry(program.main, program.main->menuEntry(QStringLiteral("File")),
+                                      QStringLiteral("File_Open"))
+                   && WholeProgram::openInOpenWindow(files.path(), name);
         }
         if (way == "channel window's Write") {
             auto *chann = Windows::get<EditorWindow>(WindowName::frm_chann);
@@ -188,7 +202,8 @@ private slots:
     // before its failure report (the radio silent after 100 rows), every
     // way out refuses with Cancel's box and the write's report comes; a
     // Read or Write of another window is refused as busy, not as a port
-    // set up wrong.
+    // set up wrong; a ".dat" opened is refused as busy, the image kept (the
+    // rows still to go would be the file's).
     void wholeWriteRefusesEveryWayOut_data()
     {
         QTest::addColumn<QString>("way");
@@ -206,7 +221,8 @@ private slots:
                     {"File > Exit", cancel},
                     {"toolbar Exit", cancel},
                     {"read window's Read", Busy},
-                    {"channel window's Write", Busy}};
+                    {"channel window's Write", Busy},
+                    {"File > Open a .dat", Busy}};
         for (const auto &w : ways)
             for (bool stalled : {false, true})
                 QTest::addRow("%s, %s", w.way, stalled ? "in the wait before the report" : "3 s in")
@@ -227,9 +243,12 @@ private slots:
         }
         QVERIFY(w->session()->exchangeRunning());
         MsgBoxRecorder::clear();
+        const auto image = MemoryImage;
 
         QVERIFY(take(way, w));
         QCOMPARE(boxTexts(), QStringList{refusal});
+        if (way == "File > Open a .dat")
+            QVERIFY(MemoryImage == image);
         QVERIFY(Windows::find(WindowName::Form_Comm_Write) == w);
         QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }));
         const QString report = stalled ? FailedPartWritten : WholeRadioText::WriteDoneBox.text();

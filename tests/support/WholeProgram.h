@@ -83,7 +83,22 @@ struct WholeProgram
     // clicked where a person sees it. False when the window is not open.
     [[nodiscard]] static bool saveInOpenWindow(const QString &folder, const QString &name)
     {
-        auto *d = Windows::get<FileDialog>(QStringLiteral("Form_save_chann"));
+        return confirmInOpenDialog(QStringLiteral("Form_save_chann"), folder, name);
+    }
+
+    // In the open ".dat" open window: `name` typed in `folder` and OK
+    // clicked where a person sees it. False when the window is not open.
+    [[nodiscard]] static bool openInOpenWindow(const QString &folder, const QString &name)
+    {
+        return confirmInOpenDialog(QStringLiteral("Form_open_chann"), folder, name);
+    }
+
+    // The file dialog `window`, if open: `name` typed in `folder` and OK
+    // clicked where a person sees it.
+    [[nodiscard]] static bool confirmInOpenDialog(const QString &window, const QString &folder,
+                                                  const QString &name)
+    {
+        auto *d = Windows::get<FileDialog>(window);
         if (!d || !d->showFolder(folder))
             return false;
         d->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(name);
