@@ -2,12 +2,10 @@
 // boxes, labels and lists, the buttons, Timer4 and the window's layout.
 #include "alignment/AdjustEditorWindow.h"
 
-#include "alignment/AdjustTexts.h"
 #include "alignment/AdjustValueBoxes.h"
 #include "platform/PickList.h"
 #include "platform/Screen.h"
 #include "platform/TextBox.h"
-#include "platform/VbTimer.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -3,7 +3,6 @@
 // volume and drive lists, the low-power list, the range type, the initialise
 // flag and the transmit-allowed flags, with their cells in AdjustImage and how
 // each control stores into its cell and reads it back.
-#include <QString>
 #include <QStringList>
 #include <array>
 

@@ -1,7 +1,6 @@
 #pragma once
 // The alignment editor's own message texts and the captions of its buttons
 // (the captions exist in Chinese only).
-#include "platform/Language.h"
 
 // Default, Open or Save while the editor's exchange runs: LinkText::Busy.
 // Every way out while the exchange runs: LinkText::UnloadBusy.

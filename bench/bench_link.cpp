@@ -4,13 +4,11 @@
 // the real serial control and real timers. Prints the elapsed time, the floor
 // (every byte's time on the line plus the send timer's slot per frame), their
 // ratio, and the longest time the event loop went without turning.
-#include "link/LinkProfiles.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
-#include <memory>
 
 #include "link/LinkSession.h"
 #include "link/LinkState.h"

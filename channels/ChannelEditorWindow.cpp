@@ -1,8 +1,6 @@
 #include "channels/ChannelEditorWindow.h"
 
 #include "memory/UnsavedTexts.h"
-#include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 
 #include "channels/ChannelCellRules.h"

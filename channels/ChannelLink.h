@@ -7,7 +7,6 @@
 // read it shows the names with a decoder that knows more codes than the
 // editor writes.
 #include <QString>
-#include <array>
 
 #include "link/LinkSession.h"
 #include "link/LinkState.h"

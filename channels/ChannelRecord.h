@@ -8,7 +8,6 @@
 #include <array>
 #include <optional>
 
-#include "memory/MemoryMap.h"
 #include "memory/RecordField.h"
 
 namespace ChannelGrid {

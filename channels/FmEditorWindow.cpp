@@ -1,9 +1,7 @@
 #include "channels/FmEditorWindow.h"
 
 #include "memory/UnsavedTexts.h"
-#include <QLabel>
 #include <QLayout>
-#include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
 
@@ -12,7 +10,6 @@
 #include "channels/FmRecord.h"
 #include "channels/FmRows.h"
 #include "channels/FmTexts.h"
-#include "link/LinkSession.h"
 #include "memory/FmDefaults.h"
 #include "memory/MemoryMap.h"
 #include "platform/FlexGrid.h"

@@ -3,8 +3,6 @@
 #include "link/Frames.h"
 #include "link/PasswordCodec.h"
 #include "link/PasswordTexts.h"
-#include "memory/MemoryImage.h"
-#include "memory/MemoryMap.h"
 
 // Each profile sets only what differs from LinkSettings' defaults. The
 // editors' profiles lie next to their windows and build on the pieces here.

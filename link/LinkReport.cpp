@@ -4,7 +4,6 @@
 #include <QProgressBar>
 #include <cmath>
 
-#include "link/LinkState.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
 #include "link/MainPanels.h"

@@ -19,8 +19,6 @@
 #include "memory/UnsavedTexts.h"
 #include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
-#include "platform/CommControl.h"
-#include "platform/MessageBox.h"
 #include "platform/TextBox.h"
 
 namespace {

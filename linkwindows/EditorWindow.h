@@ -16,7 +16,6 @@
 // one of the ImageDocument's: it asks the editor for its open edit, and the
 // editor drops it when the document says the image was replaced.
 #include <QList>
-#include <QRect>
 #include <functional>
 #include <initializer_list>
 
@@ -24,7 +23,6 @@
 #include "memory/ImageDocument.h"
 #include "link/LinkSettings.h"
 #include "platform/Language.h"
-#include "platform/Windows.h"
 
 class LinkSession;
 class QLabel;

@@ -3,7 +3,6 @@
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
 #include "link/PasswordCodec.h"
-#include "platform/MessageBox.h"
 #include "platform/TextBox.h"
 #include "platform/VbTimer.h"
 

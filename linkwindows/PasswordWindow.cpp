@@ -5,14 +5,12 @@
 #include "link/PasswordCodec.h"
 #include "link/PasswordSession.h"
 #include "link/PasswordTexts.h"
-#include "platform/CommControl.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
 #include "platform/TextBox.h"
 #include "platform/VbTimer.h"
 
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace {

@@ -2,18 +2,10 @@
 
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
-#include "linkwindows/WholeRadioTexts.h"
-#include "platform/CommControl.h"
-#include "platform/MessageBox.h"
-#include "platform/Screen.h"
 #include "platform/TextBox.h"
-#include "platform/VbTimer.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -1,9 +1,7 @@
 // The shared state of the memory subsystem, in one place, and its reset.
 #include "memory/MemoryImage.h"
-#include "memory/AdjustDefaults.h"
 #include "memory/BandTable.h"
 #include "memory/FiveToneTables.h"
-#include "memory/FrequencyCodec.h"
 #include "memory/ImageChanges.h"
 #include "memory/OptionFields.h"
 #include "memory/ToneNames.h"

@@ -1,7 +1,6 @@
 #pragma once
 // Factory contents of the option area: the option block (through
 // OptionValues), the four frequency-mode records and the power-on text.
-#include <QString>
 #include <span>
 
 #include "memory/OptionFields.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "memory/BandTable.h"
 #include "memory/MemoryImage.h"
 #include "memory/MemoryMap.h"
 #include "memory/ToneNames.h"

@@ -8,16 +8,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "link/LinkControls.h"
 #include "options/OptionLink.h"
-#include "link/LinkSession.h"
 #include "memory/MemoryImage.h"
 #include "memory/MemoryMap.h"
 #include "memory/OptionDefaults.h"
 #include "options/FrequencyModeFrame.h"
 #include "options/OptionPanel.h"
 #include "options/OptionTexts.h"
-#include "platform/CommControl.h"
 #include "platform/PickList.h"
 #include "platform/Screen.h"
 #include "platform/TextBox.h"

@@ -3,7 +3,6 @@
 // lists with their items in both languages, and which list every box holds.
 // An item's 0-based position is the value stored in the image, so the order
 // and number of the items are part of the radio's data format.
-#include <QString>
 #include <QStringList>
 #include <span>
 

@@ -2,7 +2,6 @@
 // The single-byte character code of stored texts (names, power-on text,
 // passwords): each character is one byte 0-255, Latin-1.
 #include <QChar>
-#include <QString>
 #include <QtGlobal>
 #include <optional>
 

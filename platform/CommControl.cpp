@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace {

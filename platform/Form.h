@@ -3,7 +3,6 @@
 // events, its captions by objectName and its place in the main window. The
 // registry that loads and unloads windows by name: platform/Windows.h.
 #include <QRect>
-#include <QString>
 #include <QWidget>
 #include <initializer_list>
 

@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 
-#include <cmath>
 #include <algorithm>
 #include <vector>
 

@@ -1,14 +1,11 @@
 #include "shell/FileDialogLists.h"
 
-#include <QScrollBar>
 #include <QStorageInfo>
 #include <QStyle>
 
 #include <algorithm>
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 DriveList::DriveList(QWidget *parent) : QComboBox(parent) {}
 

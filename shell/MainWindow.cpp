@@ -19,7 +19,6 @@
 #include "shell/StatusPanelWidths.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QMdiArea>

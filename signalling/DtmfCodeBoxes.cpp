@@ -1,7 +1,6 @@
 #include "signalling/DtmfCodeBoxes.h"
 
 #include "memory/CharacterCodec.h"
-#include "memory/MemoryImage.h"
 #include "signalling/DtmfLayout.h"
 
 using namespace DtmfLayout;

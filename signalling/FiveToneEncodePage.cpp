@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QHeaderView>
 
-#include "memory/FiveToneTables.h"
 #include "memory/ListByte.h"
 #include "memory/MemoryImage.h"
 #include "platform/FlexGrid.h"

@@ -14,7 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "alignment/AdjustLink.h"
 #include "link/LinkSession.h"
 #include "memory/AdjustDefaults.h"
 #include "link/MainPanels.h"

@@ -10,12 +10,10 @@
 #include <QCheckBox>
 #include <QMdiArea>
 #include <QGroupBox>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabBar>
 
 #include "alignment/AdjustLayout.h"
-#include "link/LinkSession.h"
 #include "memory/AdjustDefaults.h"
 #include "platform/PickList.h"
 #include "platform/TextBox.h"

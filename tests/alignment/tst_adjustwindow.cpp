@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 
 #include "alignment/AdjustFile.h"
-#include "alignment/AdjustTexts.h"
 #include "link/LinkSession.h"
 #include "memory/AdjustDefaults.h"
 #include "alignment/AdjustFileRequests.h"

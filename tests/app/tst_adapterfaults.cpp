@@ -11,8 +11,6 @@
 #include <QtTest>
 
 #include "link/LinkSession.h"
-#include "link/LinkState.h"
-#include "linkwindows/WriteWindow.h"
 #include "memory/MemoryImage.h"
 #include "memory/MemoryMap.h"
 #include "platform/MessageBox.h"

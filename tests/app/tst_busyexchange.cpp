@@ -7,8 +7,6 @@
 // report still comes while one is open. A port held by the program's own
 // exchange is called busy. Every window says a failure in its status line.
 // Against the simulated radio, pressed where a person sees it.
-#include "app/Application.h"
-#include "channels/ChannelTexts.h"
 #include "linkwindows/EditorWindow.h"
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
@@ -21,7 +19,6 @@
 #include "options/OptionWindowNames.h"
 #include "linkwindows/WriteWindow.h"
 #include "memory/MemoryImage.h"
-#include "options/OptionTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
 #include "platform/VbTimer.h"
@@ -35,7 +32,6 @@
 #include "support/WholeProgram.h"
 
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>

@@ -5,13 +5,10 @@
 // with an exchange, after a read or write that completed and after one that
 // failed; the box is shown for real, so the close comes from inside its
 // event loop as it would on a desktop.
-#include "app/Application.h"
 #include "link/LinkSession.h"
 #include "linkwindows/PasswordWindow.h"
 #include "platform/TextBox.h"
-#include "shell/MainWindow.h"
 #include "support/FakeCommControl.h"
-#include "support/ProgramState.h"
 #include "support/SimRadio.h"
 #include "support/WholeProgram.h"
 

@@ -8,8 +8,6 @@
 #include "app/Application.h"
 #include "link/LinkControls.h"
 #include "link/LinkSession.h"
-#include "memory/FactoryImage.h"
-#include "memory/MemoryImage.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
@@ -34,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
 #include <QScopeGuard>
 #include <QMainWindow>
 #include <QTabBar>

@@ -3,7 +3,6 @@
 // kept, or is closed and opened anew as a new window (the FM editor's Open
 // and Save, the option editor's Save). While the editor's exchange runs the
 // button is refused and the dialog stays as it stands.
-#include "app/Application.h"
 #include "linkwindows/EditorWindow.h"
 #include "linkwindows/WindowNames.h"
 #include "link/LinkSession.h"
@@ -11,7 +10,6 @@
 #include "link/LinkTexts.h"
 #include "support/BoxTexts.h"
 #include "support/ClickWhereSeen.h"
-#include "support/ProgramState.h"
 #include "support/WholeProgram.h"
 
 #include <QLineEdit>

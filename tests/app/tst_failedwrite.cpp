@@ -13,7 +13,6 @@
 #include "memory/BandTable.h"
 #include "memory/FactoryImage.h"
 #include "memory/MemoryImage.h"
-#include "platform/MessageBox.h"
 #include "link/MainPanels.h"
 #include "platform/VbTimer.h"
 #include "alignment/AdjustWindowNames.h"

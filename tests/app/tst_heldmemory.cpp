@@ -3,13 +3,10 @@
 // hundred times in the whole program, keep the objects that outlive them
 // (every descendant of the application and of its long-lived windows) and
 // the heap in use flat.
-#include "app/Application.h"
 #include "link/LinkSession.h"
 #include "linkwindows/EditorWindow.h"
-#include "memory/MemoryImage.h"
 #include "shell/MainWindow.h"
 #include "support/FakeCommControl.h"
-#include "support/ProgramState.h"
 #include "support/SimRadio.h"
 #include "support/WholeProgram.h"
 

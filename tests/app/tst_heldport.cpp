@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "app/Application.h"
 #include "channels/ChannelWindowNames.h"
 #include "link/LinkSession.h"
 #include "link/LinkState.h"

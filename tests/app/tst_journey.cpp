@@ -26,7 +26,6 @@
 #include "support/SimRadio.h"
 #include "support/TestBytes.h"
 
-#include <QAction>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>

@@ -8,7 +8,6 @@
 // keeps the mark, one made before its row went out goes to the radio. Open
 // and the whole Read ask first while the image holds an unsaved change; an
 // editor's own Read asks when the change lies in what it replaces.
-#include "app/Application.h"
 #include "channels/ChannelEditorWindow.h"
 #include "channels/ChannelRecord.h"
 #include "link/LinkSession.h"
@@ -19,7 +18,6 @@
 #include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
 #include "memory/MemoryMap.h"
-#include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/TextBox.h"
 #include "shell/FileDialog.h"
@@ -30,7 +28,6 @@
 #include "support/ClickWhereSeen.h"
 #include "support/GridClick.h"
 #include "support/MenuClick.h"
-#include "support/ProgramState.h"
 #include "support/SimRadio.h"
 #include "support/WholeProgram.h"
 

@@ -7,7 +7,6 @@
 #include "alignment/AdjustFile.h"
 #include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
-#include "platform/FileState.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "shell/ImageFile.h"

@@ -7,7 +7,6 @@
 // edit the same way, by its close box, its Close button or a toolbar button
 // that closes it first; a close that commit refuses leaves the window open
 // with the edit. Buttons are clicked where a person sees them.
-#include "app/Application.h"
 #include "channels/ChannelEditorWindow.h"
 #include "channels/ChannelRecord.h"
 #include "link/LinkSession.h"
@@ -18,17 +17,14 @@
 #include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/TextBox.h"
-#include "platform/VbTimer.h"
 #include "shell/FileDialog.h"
 #include "shell/ImageFile.h"
 #include "shell/MainWindow.h"
 #include "signalling/FiveToneWindow.h"
 #include "support/ClickWhereSeen.h"
-#include "support/FakeCommControl.h"
 #include "support/FrameCloseBox.h"
 #include "support/GridClick.h"
 #include "support/OnScreenMessageBox.h"
-#include "support/ProgramState.h"
 #include "support/SimRadio.h"
 #include "support/WholeProgram.h"
 #include "support/TabClick.h"
@@ -38,7 +34,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QToolBar>
 #include <QtTest>
 
 namespace {

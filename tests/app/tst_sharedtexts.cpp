@@ -10,7 +10,6 @@
 // is listed with its reason.
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QMap>
 #include <QtTest>
 

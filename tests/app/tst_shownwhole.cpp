@@ -8,7 +8,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
-#include <QTabBar>
 #include <QtTest>
 #include <memory>
 

@@ -6,7 +6,6 @@
 // and stays, and the program ends once that window has saved. The mark of an
 // unsaved change follows what the user did, not what a redraw or an
 // editor's own read wrote; Clear and Default ask only while it is set.
-#include "app/Application.h"
 #include "channels/ChannelEditorWindow.h"
 #include "channels/ChannelRecord.h"
 #include "link/LinkSession.h"
@@ -17,16 +16,12 @@
 #include "memory/MemoryMap.h"
 #include "memory/OptionFields.h"
 #include "options/OptionEditorWindow.h"
-#include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/TextBox.h"
 #include "shell/FileDialog.h"
 #include "shell/MainWindow.h"
 #include "support/ClickWhereSeen.h"
-#include "support/FakeCommControl.h"
 #include "support/GridClick.h"
-#include "support/MenuClick.h"
-#include "support/ProgramState.h"
 #include "support/SimRadio.h"
 #include "support/WholeProgram.h"
 
@@ -35,7 +30,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QToolBar>
 #include <QtTest>
 
 namespace {

@@ -8,7 +8,6 @@
 // the main window's client area.
 #include "app/Application.h"
 #include "link/LinkSession.h"
-#include "platform/CommControl.h"
 #include "platform/FlexGrid.h"
 #include "platform/Language.h"
 #include "platform/VbTimer.h"

@@ -9,8 +9,6 @@
 // are clicked where a person sees them.
 #include "app/Application.h"
 #include "link/LinkControls.h"
-#include "platform/Language.h"
-#include "platform/MessageBox.h"
 #include "platform/Screen.h"
 #include "platform/VbTimer.h"
 #include "channels/ChannelWindowNames.h"

@@ -12,7 +12,6 @@
 #include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
-#include "platform/StatusBar.h"
 #include "platform/VbTimer.h"
 #include "channels/ChannelWindowNames.h"
 #include "options/OptionWindowNames.h"

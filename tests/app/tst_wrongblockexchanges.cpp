@@ -21,7 +21,6 @@
 #include "link/LinkState.h"
 #include "link/WholeReadUnpack.h"
 #include "memory/MemoryImage.h"
-#include "platform/MessageBox.h"
 #include "link/MainPanels.h"
 #include "platform/VbTimer.h"
 #include "support/BoxTexts.h"

@@ -4,12 +4,10 @@
 // open edit at Write, Default and Clear, a list and a scroll, a typed tone.
 #include "support/ChannelEditorFixture.h"
 #include "support/MdiStage.h"
-#include "support/LinkFrames.h"
 #include "support/LinkTestBench.h"
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "channels/ChannelRecord.h"

@@ -14,9 +14,7 @@
 #include <QLabel>
 #include <memory>
 
-#include "channels/ChannelLink.h"
 #include "channels/ChannelRecord.h"
-#include "link/LinkControls.h"
 #include "link/LinkSession.h"
 #include "link/MainPanels.h"
 #include "platform/VbTimer.h"

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <memory>
 
-#include "channels/ChannelLink.h"
 #include "channels/ChannelRecord.h"
 #include "link/LinkControls.h"
 #include "link/LinkSession.h"

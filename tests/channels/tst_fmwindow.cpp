@@ -21,9 +21,7 @@
 
 #include "channels/FmRecord.h"
 #include "link/LinkControls.h"
-#include "link/LinkSession.h"
 #include "link/LinkState.h"
-#include "memory/FmDefaults.h"
 #include "memory/ImageChanges.h"
 #include "platform/VbTimer.h"
 

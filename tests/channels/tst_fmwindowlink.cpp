@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "channels/FmRecord.h"
-#include "link/LinkSession.h"
 #include "link/LinkState.h"
 #include "link/MainPanels.h"
 #include "platform/VbTimer.h"

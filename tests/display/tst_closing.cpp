@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
-#include <QToolBar>
 #include <algorithm>
 
 #include "link/LinkSession.h"

@@ -11,7 +11,6 @@
 #include "channels/ChannelWindowNames.h"
 #include "signalling/SignallingWindowNames.h"
 #include "memory/MemoryImage.h"
-#include "platform/GridCellEditor.h"
 #include "platform/PickList.h"
 #include "platform/TextBox.h"
 #include "platform/TypingNote.h"

@@ -3,7 +3,6 @@
 // (the port box) is open, that exchange stands still; a busy refusal lets it
 // run on.
 #include "support/EngineExchanges.h"
-#include <QAction>
 #include <QPointer>
 #include <QtTest>
 #include <memory>
@@ -12,7 +11,6 @@
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
 #include "link/StartupIdentify.h"
-#include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
 #include "link/MainPanels.h"
 #include "platform/VbTimer.h"

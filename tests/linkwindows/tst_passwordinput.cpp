@@ -14,7 +14,6 @@
 #include "link/LinkState.h"
 #include "linkwindows/PasswordWindow.h"
 #include "memory/MemoryImage.h"
-#include "platform/Screen.h"
 #include "platform/TextBox.h"
 #include "platform/VbTimer.h"
 #include "platform/Windows.h"

@@ -3,17 +3,11 @@
 // the dialogs it opens defined, a main window stand-in (an MDI area of
 // 1280 x 800) shown and active, message boxes recorded; its editing area
 // alone on a host window; helpers that pick as a user does.
-#include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QtTest>
-#include <memory>
 
 #include "options/OptionEditorWindow.h"
 #include "options/OptionPanel.h"
 #include "platform/PickList.h"
-#include "platform/TextBox.h"
 #include "support/BoxTexts.h"
 #include "support/MdiStage.h"
 #include "support/ProgramState.h"

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "memory/FactoryImage.h"
 #include "memory/MemoryImage.h"
 #include "memory/OptionFields.h"
 #include "options/OptionBlock.h"

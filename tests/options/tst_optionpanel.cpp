@@ -12,8 +12,6 @@
 #include "options/OptionWindowFixture.h"
 #include "support/ClickWhereSeen.h"
 
-#include "memory/BandTable.h"
-#include "memory/FactoryImage.h"
 #include "memory/MemoryImage.h"
 #include "memory/OptionFields.h"
 #include "options/FrequencyModeFrame.h"

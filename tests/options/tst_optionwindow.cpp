@@ -10,7 +10,6 @@
 #include "support/LinkTestBench.h"
 #include "support/OnScreenMessageBox.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
@@ -20,7 +19,6 @@
 #include <QtTest>
 
 #include "link/LinkSession.h"
-#include "memory/MemoryMap.h"
 #include "memory/OptionDefaults.h"
 #include "options/FrequencyModeFrame.h"
 #include "options/OptionBlock.h"

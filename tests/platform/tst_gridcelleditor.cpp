@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>

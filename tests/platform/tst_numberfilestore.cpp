@@ -16,7 +16,6 @@
 #include <QtTest>
 
 #include <cerrno>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

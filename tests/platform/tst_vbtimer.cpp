@@ -2,7 +2,6 @@
 // and on real time.
 #include "platform/VbTimer.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 class TestVbTimer : public QObject

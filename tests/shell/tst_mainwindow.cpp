@@ -12,7 +12,6 @@
 #include "link/MainPanels.h"
 #include "platform/Windows.h"
 #include "shell/LanguageTexts.h"
-#include "shell/MainMenus.h"
 #include "shell/MainWindow.h"
 #include "shell/StatusPanelWidths.h"
 #include "support/ClickWhereSeen.h"
@@ -26,7 +25,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QToolBar>
 #include <QtTest>
 

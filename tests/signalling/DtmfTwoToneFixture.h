@@ -5,14 +5,9 @@
 // and clicks on controls, grid cells and row numbers where they are seen.
 // (Whether each caption shows whole is checked for every window in
 // tests/app/tst_controls.cpp.)
-#include <QApplication>
-#include <QMdiSubWindow>
-#include <QScreen>
-#include <QTest>
 
 #include "memory/MemoryImage.h"
 #include "platform/FlexGrid.h"
-#include "platform/MessageBox.h"
 #include "linkwindows/WindowNames.h"
 #include "signalling/SignallingWindowNames.h"
 #include "platform/Windows.h"

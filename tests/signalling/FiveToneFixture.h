@@ -5,15 +5,10 @@
 // (FiveToneBench), and helpers that click controls, cells and tabs where a
 // user sees them. For the area's own logic: resetArea().
 #include <QApplication>
-#include <QHeaderView>
-#include <QTabBar>
 #include <QTest>
 
 #include "memory/MemoryImage.h"
-#include "platform/FlexGrid.h"
-#include "platform/MessageBox.h"
 #include "platform/PickList.h"
-#include "platform/TextBox.h"
 #include "linkwindows/WindowNames.h"
 #include "signalling/SignallingWindowNames.h"
 #include "platform/Windows.h"
@@ -22,7 +17,6 @@
 #include "signalling/FiveToneState.h"
 #include "signalling/FiveToneWindow.h"
 #include "support/BoxTexts.h"
-#include "support/ClickWhereSeen.h"
 #include "support/GridClick.h"
 #include "support/LinkTestBench.h"
 #include "support/ProgramState.h"

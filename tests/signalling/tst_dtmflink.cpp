@@ -7,7 +7,6 @@
 #include "support/LinkTestBench.h"
 
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 

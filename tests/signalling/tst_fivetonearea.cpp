@@ -2,7 +2,6 @@
 // the fixed lists and the positions shown for stored bytes, the texts of the
 // standards and encode entries, and the edits written into the image.
 #include "FiveToneFixture.h"
-#include "memory/FiveToneDefaults.h"
 #include "memory/ListByte.h"
 #include "memory/MemoryImage.h"
 #include "platform/TextBox.h"

@@ -3,7 +3,6 @@
 #include "FiveToneFixture.h"
 #include "platform/Language.h"
 #include "signalling/FiveToneDecodeList.h"
-#include "signalling/FiveToneTexts.h"
 
 #include <QtTest>
 

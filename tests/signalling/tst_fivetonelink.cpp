@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 
 #include "link/LinkSession.h"
-#include "memory/FiveToneTables.h"
 #include "signalling/FiveToneArea.h"
 
 using namespace FiveToneArea;

@@ -2,17 +2,12 @@
 // written, the round trip of the 5-tone area through save and load, the rows
 // a save keeps, and the bad files that must change nothing.
 #include "FiveToneFixture.h"
-#include "memory/FiveToneDefaults.h"
-#include "memory/FiveToneTables.h"
 #include "memory/MemoryImage.h"
-#include "platform/Language.h"
 #include "signalling/FiveToneArea.h"
 #include "signalling/FiveToneSignalFile.h"
 #include "signalling/FiveToneState.h"
 #include "support/FileBytes.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 

@@ -13,7 +13,6 @@
 
 #include "link/LinkSession.h"
 #include "memory/FiveToneTables.h"
-#include "platform/FileState.h"
 #include "platform/GridCellEditor.h"
 #include "signalling/FiveToneArea.h"
 

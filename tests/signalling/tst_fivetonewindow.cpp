@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -19,7 +18,6 @@
 #include "memory/FiveToneDefaults.h"
 #include "platform/FileState.h"
 #include "signalling/FiveToneFileRequests.h"
-#include "platform/GridCellEditor.h"
 #include "platform/VbTimer.h"
 #include "signalling/FiveToneArea.h"
 #include "signalling/FiveToneSignalFile.h"

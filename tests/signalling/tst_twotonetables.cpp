@@ -3,7 +3,6 @@
 #include "memory/MemoryImage.h"
 #include "memory/TwoToneDefaults.h"
 #include "signalling/TwoToneDecodeCells.h"
-#include "signalling/TwoToneLayout.h"
 #include "signalling/TwoToneTexts.h"
 #include "signalling/TwoToneTimings.h"
 #include "signalling/TwoToneTones.h"

@@ -5,14 +5,11 @@
 // and to find the tick square of a check box, where a person clicks it.
 // Header-only so that the support library needs no alignment subsystem.
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTest>
 
 #include "alignment/AdjustEditorWindow.h"
 #include "memory/MemoryImage.h"
-#include "platform/MessageBox.h"
 #include "platform/Windows.h"
 #include "support/BoxTexts.h"
 #include "support/ProgramState.h"

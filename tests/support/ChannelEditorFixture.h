@@ -3,22 +3,13 @@
 // limits, frm_chann loaded (offscreen, without a main window), message boxes
 // recorded, and helpers that click cells, type and leave as a user does.
 // Header-only so that the support library needs no channels subsystem.
-#include <QCoreApplication>
-#include <QHeaderView>
 #include <QTest>
 
 #include "channels/ChannelEditorWindow.h"
 #include "channels/ChannelLink.h"
 #include "platform/GridCellEditor.h"
-#include "link/LinkState.h"
-#include "memory/BandTable.h"
-#include "memory/FactoryImage.h"
 #include "memory/MemoryImage.h"
-#include "platform/FlexGrid.h"
-#include "platform/Language.h"
-#include "platform/MessageBox.h"
 #include "platform/PickList.h"
-#include "platform/Screen.h"
 #include "platform/TextBox.h"
 #include "platform/Windows.h"
 #include "support/GridClick.h"

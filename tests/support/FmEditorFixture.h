@@ -3,13 +3,10 @@
 // (offscreen, without a main window unless the test gives an MDI area),
 // message boxes recorded, and helpers that click cells and type as a user
 // does. Header-only so that the support library needs no channels subsystem.
-#include <QTest>
 
 #include "channels/FmEditorWindow.h"
 #include "memory/MemoryImage.h"
-#include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
-#include "platform/MessageBox.h"
 #include "platform/TextBox.h"
 #include "platform/Windows.h"
 #include "support/GridClick.h"

@@ -10,7 +10,6 @@
 
 #include "link/LinkControls.h"
 #include "link/LinkState.h"
-#include "memory/MemoryImage.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "link/MainPanels.h"

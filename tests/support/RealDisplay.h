@@ -5,7 +5,6 @@
 // control or a grid cell.
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMdiSubWindow>
 #include <QScreen>
 
 #include "platform/FlexGrid.h"

@@ -6,7 +6,6 @@
 // a person starts it in the whole program (WholeProgram.h): Program > Write
 // to radio, then the window's Write clicked where it is seen.
 #include <QByteArray>
-#include <QMainWindow>
 #include <QObject>
 #include <QPushButton>
 #include <memory>
