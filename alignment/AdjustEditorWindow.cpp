@@ -14,13 +14,10 @@
 #include "platform/MessageBox.h"
 #include "platform/PickList.h"
 #include "platform/TextBox.h"
-#include "platform/VbTimer.h"
 #include "linkwindows/WindowNames.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 

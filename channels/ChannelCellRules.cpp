@@ -6,7 +6,6 @@
 #include "channels/ChannelTexts.h"
 #include "memory/FrequencyCodec.h"
 #include "memory/MemoryImage.h"
-#include "memory/ToneNames.h"
 #include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/MessageBox.h"

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPointer>
-#include <algorithm>
 #include <utility>
 
 #include "link/LinkState.h"

@@ -1,6 +1,5 @@
 #include "platform/GridCellEditor.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 #include "platform/FlexGrid.h"

@@ -14,6 +14,7 @@
 #include "link/StartupIdentify.h"
 #include "platform/Language.h"
 #include "platform/Screen.h"
+#include "platform/Windows.h"
 #include "link/MainPanels.h"
 #include "shell/ChildFrameFlags.h"
 #include "shell/ShellTexts.h"

@@ -10,7 +10,7 @@
 // stays open.
 // A child window of the main window. Nothing is saved.
 #include "platform/CommControl.h"
-#include "platform/Windows.h"
+#include "platform/Form.h"
 
 #include <array>
 

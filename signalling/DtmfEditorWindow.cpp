@@ -2,11 +2,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 
 #include "signalling/DtmfLink.h"
-#include "link/LinkSession.h"
 #include "memory/UnsavedTexts.h"
 #include "memory/CharacterCodec.h"
 #include "memory/DtmfDefaults.h"

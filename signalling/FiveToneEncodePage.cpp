@@ -47,7 +47,7 @@ FiveToneEncodePage::FiveToneEncodePage(QWidget *parent) : QGroupBox(parent)
         connect(Check_Decode_Disp[k], &QCheckBox::clicked, this,
                 [this, k](bool on) { frameBoxClicked(DisplayFramesByte, k, on); });
     }
-    m_rules = std::make_unique<FiveToneEncodeRules>(MSF_Encode, Text_Encode);
+    m_rules = std::make_unique<FiveToneEncodeRules>(MSF_Encode);
     m_editor = new GridCellEditor(MSF_Encode, Text_Encode, Combo_Encode, m_rules.get(), this);
     connect(m_editor, &GridCellEditor::imageWritten, this, &FiveToneEncodePage::imageWritten);
     // The code numbers stand in the fixed column, the grid's row heading.

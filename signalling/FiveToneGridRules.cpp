@@ -1,12 +1,13 @@
 #include "signalling/FiveToneGridRules.h"
 
+#include <QLineEdit>
+
 #include "memory/CharacterCodec.h"
 #include "memory/ListByte.h"
 #include "memory/MemoryImage.h"
 #include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"
 #include "platform/MessageBox.h"
-#include "platform/TextBox.h"
 #include "signalling/FiveToneArea.h"
 #include "signalling/FiveToneDecodeList.h"
 #include "signalling/FiveToneTexts.h"

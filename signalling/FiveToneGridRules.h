@@ -6,7 +6,6 @@
 #include "platform/GridCellRules.h"
 
 class FlexGrid;
-class TextBox;
 
 // Rows 1..15 are standards 0..14; columns 1..3 store bytes 0..2 of the
 // standard's record at the pick; the cell shows the pick once it is left.
@@ -32,7 +31,7 @@ private:
 class FiveToneEncodeRules : public GridCellRules
 {
 public:
-    FiveToneEncodeRules(FlexGrid *grid, TextBox *text) : m_grid(grid), m_text(text) {}
+    explicit FiveToneEncodeRules(FlexGrid *grid) : m_grid(grid) {}
     CellEditorChoice editorFor(int row, int col) override;
     void pick(GridCellEditor &editor, int row, int col, int index) override;
     void commit(GridCellEditor &editor, int row, int col, const QString &text) override;
@@ -40,7 +39,6 @@ public:
 
 private:
     FlexGrid *m_grid;
-    TextBox *m_text;
 };
 
 // Row n is decode code n; the list lives only in the grid's cells. A code's

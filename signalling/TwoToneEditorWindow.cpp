@@ -3,12 +3,10 @@
 #include "memory/UnsavedTexts.h"
 #include <QGroupBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 
 #include "signalling/TwoToneLink.h"
-#include "link/LinkSession.h"
 #include "memory/TwoToneDefaults.h"
 #include "platform/FlexGrid.h"
 #include "platform/GridCellEditor.h"

@@ -24,7 +24,6 @@
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
-#include "platform/Windows.h"
 #include "signalling/FiveToneWindow.h"
 #include "signalling/SignallingWindowNames.h"
 #include "support/BoxTexts.h"

@@ -7,7 +7,6 @@
 
 #include <QLineEdit>
 
-#include "link/LinkProfiles.h"
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
 #include "linkwindows/ReadWindow.h"

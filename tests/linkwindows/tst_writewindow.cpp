@@ -13,7 +13,6 @@
 #include "memory/FiveToneTables.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
-#include "platform/StatusBar.h"
 #include "platform/VbTimer.h"
 #include "platform/Windows.h"
 #include "support/ClickWhereSeen.h"

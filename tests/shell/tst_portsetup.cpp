@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <memory>
 
@@ -13,7 +12,6 @@
 #include "link/LinkTexts.h"
 #include "link/StartupIdentify.h"
 #include "platform/CommControl.h"
-#include "memory/MemoryImage.h"
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
