@@ -5,6 +5,7 @@
 // and clicks on controls, grid cells and row numbers where they are seen.
 // (Whether each caption shows whole is checked for every window in
 // tests/app/tst_controls.cpp.)
+#include <QCoreApplication>
 
 #include "memory/MemoryImage.h"
 #include "platform/FlexGrid.h"
