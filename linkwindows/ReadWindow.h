@@ -4,7 +4,6 @@
 // unpacks radio 0x0000-0x313F of it into MemoryImage rows 0 to 787. A child
 // window of the main window.
 #include "linkwindows/TransferWindow.h"
-#include "linkwindows/WholeRadioLink.h"
 
 class ReadWindow : public TransferWindow
 {

@@ -3,7 +3,6 @@
 // tables, then one exchange writes MemoryImage rows 0 to 783 (radio
 // 0x0000-0x30FF) as 784 write frames. A child window of the main window.
 #include "linkwindows/TransferWindow.h"
-#include "linkwindows/WholeRadioLink.h"
 #include "memory/ImageChanges.h"
 
 class WriteWindow : public TransferWindow

@@ -17,6 +17,7 @@
 #include "link/LinkTexts.h"
 #include "link/MainPanels.h"
 #include "linkwindows/EditorWindow.h"
+#include "linkwindows/WholeRadioLink.h"
 #include "linkwindows/WriteWindow.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"

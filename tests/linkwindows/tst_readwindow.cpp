@@ -10,6 +10,7 @@
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
 #include "linkwindows/ReadWindow.h"
+#include "linkwindows/WholeRadioLink.h"
 #include "link/WholeReadUnpack.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"

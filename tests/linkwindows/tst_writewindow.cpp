@@ -9,6 +9,7 @@
 
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
+#include "linkwindows/WholeRadioLink.h"
 #include "linkwindows/WriteWindow.h"
 #include "memory/FiveToneTables.h"
 #include "memory/MemoryImage.h"
