@@ -327,10 +327,8 @@ bool LinkSession::imageExchangeRunning(const LinkSession *besides)
 
 bool LinkSession::refuseLoadWhileImageExchange()
 {
-    if (!imageExchangeRunning())
-        return false;
-    busyBox(LinkText::Busy);
-    return true;
+    // The exchange that holds the port holds the image too.
+    return refuseWhilePortHeld();
 }
 
 bool LinkSession::refuseWhilePortHeld(const LinkSession *asking)
