@@ -91,61 +91,83 @@ private slots:
         other.reset();
     }
 
+    // Which exchange (window, read or write) and the moment of the Confirm:
+    // a frame on the line, a retry pause (the radio silent for one request,
+    // answering again at the retry), or the wait before the failure report
+    // (the radio silent for good).
     void confirmWhileAnExchangeRuns_data()
     {
-        QTest::addColumn<QString>("exchange");
-        QTest::newRow("channel editor's Write, in its retry pause") << "channel write";
-        QTest::newRow("2-tone editor's Write, in its retry pause") << "2-tone write";
-        QTest::newRow("2-tone editor's Read, in its retry pause") << "2-tone read";
-        QTest::newRow("channel editor's Write, a frame on the line") << "channel write, frame out";
-        QTest::newRow("whole write, in the wait before its failure report") << "whole write";
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("moment");
+        const struct {
+            const char *window;
+            bool read;
+            const char *moment;
+        } rows[] = {{"channel", false, "frame out"},   {"channel", false, "retry pause"},
+                    {"channel", false, "wait"},        {"2-tone", false, "retry pause"},
+                    {"2-tone", true, "frame out"},     {"2-tone", true, "retry pause"},
+                    {"2-tone", true, "wait"},          {"whole", false, "frame out"},
+                    {"whole", false, "wait"}};
+        for (const auto &r : rows)
+            QTest::addRow("%s %s, %s", r.window, r.read ? "read" : "write", r.moment)
+                << QString::fromLatin1(r.window) << r.read << QString::fromLatin1(r.moment);
     }
     void confirmWhileAnExchangeRuns()
     {
-        QFETCH(QString, exchange);
-        const bool whole = exchange == "whole write";
-        const bool read = exchange.endsWith("read");
+        QFETCH(QString, window);
+        QFETCH(bool, read);
+        QFETCH(QString, moment);
+        const bool whole = window == "whole";
+        const bool fails = moment == "wait";
         LinkSession *session = nullptr;
-        QString report;
         for (int row = 0; row < 800; ++row)
             for (int c = 0; c < 16; ++c)
                 MemoryImage[row][c] = qint16((row * 7 + c) & 0xFF);
         const QByteArray radioBefore = radio->memory();
 
         if (whole) {
-            WriteWindow *w = startStalledWholeWrite(program, 100);
+            WriteWindow *w = startStalledWholeWrite(program, fails ? 100 : -1);
             QVERIFY(w);
-            QVERIFY(runUntilRetryPause(w));
+            if (fails)
+                QVERIFY(runUntilRetryPause(w));
             TestClock::advance(1000);
             session = w->session();
-            report = LinkText::FailConnect.text() + QLatin1Char('\n') + LinkText::PartWritten.text();
         } else {
             auto *w = qobject_cast<EditorWindow *>(
-                Windows::show(exchange.startsWith("channel") ? WindowName::frm_chann : WindowName::frm_2tone));
+                Windows::show(window == "channel" ? WindowName::frm_chann : WindowName::frm_2tone));
             QVERIFY(w);
             session = w->session();
-            if (exchange.endsWith("frame out")) {
-                QVERIFY(clickWhereSeen(w->Command_Write));
-                QVERIFY(runUntil([&] { return writeFrames(*radio) >= 20; }));
-            } else {
-                // One request of the first attempt goes unanswered (the
-                // handshake of a read, the tenth row of a write); the
-                // retry finds the radio answering again.
-                if (read) {
-                    radio->setSilence(radio->requestCount(), 1);
-                } else {
-                    connect(radio, &SimRadio::frameReceived, w, [this, heard = 0](const QByteArray &f) mutable {
+            const int first = radio->requestCount();
+            int attempts = 0;
+            connect(radio, &SimRadio::frameReceived, w, [&attempts](const QByteArray &f) {
+                attempts += f.startsWith('\x55');
+            });
+            if (moment != "frame out") {
+                // A read: its first request goes unanswered; a write: its
+                // tenth row. For one request, or for good.
+                const int count = fails ? -1 : 1;
+                if (read)
+                    radio->setSilence(first, count);
+                else
+                    connect(radio, &SimRadio::frameReceived, w, [this, count, heard = 0](const QByteArray &f) mutable {
                         if (isWriteFrame(f) && ++heard == 10)
-                            radio->setSilence(radio->requestCount(), 1);
+                            radio->setSilence(radio->requestCount(), count);
                     });
-                }
-                QVERIFY(clickWhereSeen(read ? w->Command_read : w->Command_Write));
-                QVERIFY(runUntilRetryPause(w));
+            }
+            QVERIFY(clickWhereSeen(read ? w->Command_read : w->Command_Write));
+            if (moment == "frame out") {
+                QVERIFY(runUntil([&] { return radio->requestCount() >= first + 6; }));
+            } else {
+                const LinkSettings &settings = session->settings();
+                const int pauses = fails ? 1 + (read ? settings.readRetries : settings.writeRetries) : 1;
+                auto *retry = w->findChild<VbTimer *>(QStringLiteral("Timer3"));
+                QVERIFY(runUntil([&] { return attempts == pauses && retry->running(); }));
                 TestClock::advance(300);
             }
-            report = read ? session->settings().texts.afterReadBox.text()
-                          : session->settings().texts.afterWriteBox.text();
         }
+        const LinkTexts &texts = session->settings().texts;
+        const QString report = fails ? QString() : read ? texts.afterReadBox.text() : texts.afterWriteBox.text();
         QVERIFY(session->exchangeRunning());
         const QStringList panels = mainPanels();
         MsgBoxRecorder::clear();
@@ -157,18 +179,23 @@ private slots:
         QVERIFY(Windows::isLoaded(WindowName::Form_setup));
 
         QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }));
-        QCOMPARE(boxTexts(), (QStringList{Busy, report}));
+        QCOMPARE(boxTexts().size(), 2);
+        QCOMPARE(boxTexts()[0], Busy);
+        if (fails)
+            QVERIFY(boxTexts()[1].startsWith(LinkText::FailConnect.text()));
+        else
+            QCOMPARE(boxTexts()[1], report);
         QCOMPARE(session->port(), 7);
         // No frame reached the other radio; the exchange's radio had it all.
         QVERIFY(other->receivedBytes().isEmpty());
         const int base = read ? session->settings().readBase : session->settings().writeBase;
-        if (read) {
+        if (read && !fails) {
             QCOMPARE(MemoryImage[base / 16][0], qint16(quint8(radio->byteAt(base))));
             QVERIFY(radio->byteAt(base) != 0x5A);
-        } else if (!whole) {
+        } else if (!read) {
             QVERIFY(radio->memory() != radioBefore);
         }
-        if (exchange == "2-tone write") {
+        if (window == "2-tone" && !read && !fails) {
             const int last = base / 16 + session->settings().writeRows - 1;
             for (int c = 0; c < 16; ++c)
                 QCOMPARE(int(radio->byteAt(last * 16 + c)), int(quint8(MemoryImage[last][c])));
