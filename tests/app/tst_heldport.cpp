@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <memory>
 
 #include "channels/ChannelWindowNames.h"
 #include "link/LinkSession.h"
@@ -139,9 +140,10 @@ private slots:
             QVERIFY(w);
             session = w->session();
             const int first = radio->requestCount();
-            int attempts = 0;
-            connect(radio, &SimRadio::frameReceived, w, [&attempts](const QByteArray &f) {
-                attempts += f.startsWith('\x55');
+            // Counted for as long as the window lives, past this test.
+            auto attempts = std::make_shared<int>(0);
+            connect(radio, &SimRadio::frameReceived, w, [attempts](const QByteArray &f) {
+                *attempts += f.startsWith('\x55');
             });
             if (moment != "frame out") {
                 // A read: its first request goes unanswered; a write: its
@@ -162,7 +164,7 @@ private slots:
                 const LinkSettings &settings = session->settings();
                 const int pauses = fails ? 1 + (read ? settings.readRetries : settings.writeRetries) : 1;
                 auto *retry = w->findChild<VbTimer *>(QStringLiteral("Timer3"));
-                QVERIFY(runUntil([&] { return attempts == pauses && retry->running(); }));
+                QVERIFY(runUntil([&] { return *attempts == pauses && retry->running(); }));
                 TestClock::advance(300);
             }
         }
