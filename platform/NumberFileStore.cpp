@@ -97,15 +97,27 @@ NumberFileStatus ParseNumberFile(const QByteArray &contents, int count, const Nu
 NumberFileStatus LoadNumberFile(const LocalPath &path, int count, const NumberFileSink &take)
 {
     const QByteArray &name = path.bytes();
+    // Something other than a plain file is refused before it is opened: a
+    // serial device would raise its lines as it opens.
     struct stat info {};
     if (::stat(name.constData(), &info) != 0)
         return systemFailure(NumberFileFault::CannotOpen, path, errno);
     if (!S_ISREG(info.st_mode))
         return failure(NumberFileFault::CannotOpen, path, notPlainFileReason(info), 0);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    // The path may name something else by the time it is opened (a pipe put
+    // in the file's place): the open never waits, and what was opened is
+    // judged again before a byte is read.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return systemFailure(NumberFileFault::CannotOpen, path, errno);
     SystemFile file(fd);
+    if (::fstat(fd, &info) != 0)
+        return systemFailure(NumberFileFault::CannotOpen, path, errno);
+    if (!S_ISREG(info.st_mode))
+        return failure(NumberFileFault::CannotOpen, path, notPlainFileReason(info), 0);
+    // A plain file's reads wait for the disk as before.
+    if (const int flags = ::fcntl(fd, F_GETFL); flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
+        return systemFailure(NumberFileFault::CannotOpen, path, errno);
     NumberFileReader reader(&file);
     NumberFileStatus status = ReadNumbers(reader, count, take);
     if (reader.error() == NumberFileReader::Error::ReadFailed)

@@ -65,8 +65,11 @@ NumberFileSink ByteRowsSink(Grid &grid)
 NumberFileStatus ReadNumbers(NumberFileReader &reader, int count, const NumberFileSink &take);
 NumberFileStatus ParseNumberFile(const QByteArray &contents, int count, const NumberFileSink &take);
 // The same from the file at `path`, read a piece at a time. Only a plain
-// file is opened (a pipe would block for ever, a device never end). A failure
-// to open or read keeps the system's error code and its reason.
+// file is read (a pipe would block for ever, a device never end): anything
+// else at the path is refused before it is opened, and the file is opened
+// without waiting and judged again as opened, so a pipe put in its place
+// meanwhile is refused at once, never waited on. A failure to open or read
+// keeps the system's error code and its reason.
 NumberFileStatus LoadNumberFile(const LocalPath &path, int count, const NumberFileSink &take);
 
 // The same into a grid, whole or not at all: the numbers go through the sink

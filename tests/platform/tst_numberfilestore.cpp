@@ -16,7 +16,11 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -601,6 +605,86 @@ private slots:
 
         const NumberFileStatus missing = LoadNumberFile(folder.joined(radio + ".dat"), 6, [](int, qint64) { return true; });
         QCOMPARE(missing.path, dir.path() + QStringLiteral("/电台/电台.dat"));
+    }
+
+    // Something other than a plain file at the path is refused at once and
+    // never read: a pipe standing there, and a pipe or a device put in the
+    // file's place after it was found a plain file, before it is opened (a
+    // rename, as a person or a program may make at any moment). The load
+    // never waits on the pipe: should it, a writer opens the pipe after a
+    // long while and lets it go, and the row fails instead of hanging.
+    void whatIsOpenedIsJudged_data()
+    {
+        QTest::addColumn<QString>("kind");  // what stands at the path as it is opened
+        QTest::addColumn<bool>("swapped");  // put there after the path was found a plain file
+        QTest::newRow("a pipe at the path") << "pipe" << false;
+        QTest::newRow("a pipe put in the file's place") << "pipe" << true;
+        QTest::newRow("a device put in the file's place") << "device" << true;
+    }
+    void whatIsOpenedIsJudged()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, swapped);
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath("n.txt"));
+        const QByteArray other = QFile::encodeName(dir.filePath("other"));
+        if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(other.constData(), 0600), 0);
+        else
+            QCOMPARE(::symlink("/dev/null", other.constData()), 0);
+        if (swapped)
+            QVERIFY(writeAllAt(path, NewFile));
+        else
+            QCOMPARE(::rename(other.constData(), path.constData()), 0);
+
+        NumberFileStatus status;
+        QList<qint64> taken;
+        std::promise<void> returned;
+        bool letGo = false;
+        std::thread watchdog([&, ended = returned.get_future()] {
+            if (ended.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+                return;
+            // Still waiting: a writer that comes and goes ends its wait.
+            do {
+                const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (writer >= 0) {
+                    letGo = true;
+                    ::close(writer);
+                }
+            } while (ended.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
+        });
+        const auto load = [&] {
+            status = LoadNumberFile(LocalPath::fromBytes(path), 6, [&](int, qint64 v) { taken << v; return true; });
+            returned.set_value();
+        };
+        bool ran = true;
+        if (swapped) {
+            bool done = false;
+            ran = RunWhileOpensWatched(
+                [&](const char *opened) {
+                    if (!done && path == opened) {
+                        done = true;
+                        return ::rename(other.constData(), path.constData()) == 0 ? 0 : errno;
+                    }
+                    return 0;
+                },
+                load);
+            if (ran)
+                QVERIFY(done);
+        } else {
+            std::thread(load).join();
+        }
+        if (!ran)
+            returned.set_value();
+        watchdog.join();
+        if (!ran)
+            QSKIP("this system cannot watch the file calls of one thread");
+        QVERIFY2(!letGo, "the load waited on the pipe until a writer came");
+        QCOMPARE(int(status.fault), int(NumberFileFault::CannotOpen));
+        QCOMPARE(int(status.reason), int(FileFailureReason::NotAPlainFile));
+        QCOMPARE(NumberFileFaultText(status, BiText{"", ""}),
+                 QStringLiteral("Cannot open the file %1 (not a plain file).").arg(dir.filePath("n.txt")));
+        QCOMPARE(taken, QList<qint64>{});
     }
 
     // A read-only disk also refuses a load's nothing: reading still works.

@@ -274,3 +274,27 @@ bool RunWhileWritesWatched(const std::function<int()> &during, const std::functi
     prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     return runWithCallsAnswered(prog, [&](const seccomp_notif &) { return during(); }, work);
 }
+
+bool RunWhileOpensWatched(const std::function<int(const char *path)> &during, const std::function<void()> &work)
+{
+    // Every open goes to the user; the path is read from the work's thread,
+    // which shares this process's memory and waits in the call meanwhile.
+    std::vector<sock_filter> prog;
+    prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, unsigned(offsetof(seccomp_data, nr))));
+#ifdef SYS_open
+    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(SYS_open), 2, 0));
+#endif
+    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(SYS_openat), 1, 0));
+    prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+    return runWithCallsAnswered(
+        prog,
+        [&](const seccomp_notif &request) {
+#ifdef SYS_open
+            if (request.data.nr == SYS_open)
+                return during(reinterpret_cast<const char *>(request.data.args[0]));
+#endif
+            return during(reinterpret_cast<const char *>(request.data.args[1]));
+        },
+        work);
+}

@@ -40,3 +40,12 @@ bool RunWhileCallsRefused(RefusedCall call, int code, const std::function<void()
 // in the middle of a save (moves its folder) at a known point. False when
 // the system offers no way to watch (work did not run; the test should skip).
 bool RunWhileWritesWatched(const std::function<int()> &during, const std::function<void()> &work);
+
+// Runs `work` on a thread of its own and, at each file open the work makes,
+// first runs `during` on the calling thread, handed the path being opened,
+// while the open waits: `during` answers 0 to let the open go on (it then
+// finds whatever stands at the path by then), or an error code that refuses
+// it. So a test puts something else in a file's place between a load's
+// check and its open. False when the system offers no way to watch (work did
+// not run; the test should skip).
+bool RunWhileOpensWatched(const std::function<int(const char *path)> &during, const std::function<void()> &work);
