@@ -328,7 +328,8 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
     std::optional<Span> replaced;
     if (event->replacementLength() > 0)
         replaced = Span{cursorPosition() + event->replacementStart(), event->replacementLength()};
-    const Passed out = typeThrough(event->commitString(), replaced);
+    // A commit is one line, as a paste is: its line breaks go first.
+    const Passed out = typeThrough(oneLine(event->commitString()), replaced);
     if (out.refusal) {
         // The composition ends with nothing put in; the box says why.
         QInputMethodEvent none;
@@ -338,7 +339,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
             sayRefused(*out.refusal);
         return;
     }
-    if (!filtering()) {
+    if (!filtering() && out.text == event->commitString()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }

@@ -51,7 +51,7 @@ public:
     // the text. A text holding a control character other than a line break
     // (Tab, Escape, DEL, a C1 control: no key types one into a box) is
     // refused so before any filter sees it, in every box, filtered or not;
-    // the line breaks of a paste or a drop go first. What goes past the
+    // the line breaks of a paste, a drop or a commit go first. What goes past the
     // box's capacity is refused or cut as setCapacity says; past a maxLength
     // alone, cut. A paste taken is a step of the undo history of its own,
     // behind what was typed before it.

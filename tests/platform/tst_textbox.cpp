@@ -146,6 +146,8 @@ private slots:
     void aDropGivesTheBoxTheFocus();
     void anAcceptedPasteIsUndoneAlone_data();
     void anAcceptedPasteIsUndoneAlone();
+    void aCommitIsOneLine_data();
+    void aCommitIsOneLine();
     void enterRaisesEnterOnce();
     void lostFocusFiresOncePerRealMove();
     void modalBoxInLostFocusDoesNotFireAgain();
@@ -271,27 +273,11 @@ void TstTextBox::refusedCharacterRefusesItsWholeText()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     if (how == QLatin1String("compose")) {
+        // The commit ends a composition under way.
         QInputMethodEvent start(QStringLiteral("zhong"), {});
         QApplication::sendEvent(&box, &start);
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(&box, &commit);
-    } else if (how == QLatin1String("paste")) {
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        QMimeData data;
-        data.setText(text);
-        // Dropped where the caret stands.
-        QPoint at(0, box.height() / 2);
-        while (at.x() < box.width() && box.cursorPositionAt(at) < 2)
-            at.rx() += 1;
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(&box, &enter);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(&box, &drop);
-        QCoreApplication::processEvents();  // its words come once the drag has ended
     }
+    putIn(box, how, text);  // a drop where the caret stands
     const int caret = int(after.indexOf(QLatin1Char('|')));
     QCOMPARE(box.text(), QString(after).remove(QLatin1Char('|')));
     if (how != QLatin1String("drop") || !words.isEmpty())
@@ -607,16 +593,10 @@ void TstTextBox::capacityRefusesWhatGoesBeyond()
     a->setText(start);
     if (how.startsWith(QLatin1String("select")))
         a->selectAll();
-    if (how.endsWith(QLatin1String("type"))) {
+    if (how.endsWith(QLatin1String("type")))
         QTest::keyClicks(QApplication::focusWidget(), text);
-    } else if (how.endsWith(QLatin1String("paste"))) {
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-    } else {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(a, &commit);
-    }
+    else
+        putIn(*a, how.endsWith(QLatin1String("paste")) ? QStringLiteral("paste") : how, text);
     const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
     MsgBoxRecorder::uninstall();
     QCOMPARE(a->text(), after);
@@ -766,18 +746,11 @@ void TstTextBox::fullWidthNumberFormsGoInAsAscii()
     if (QTest::currentTestFailed())
         return;
     a->setKeyFilter(how == QLatin1String("tone") ? toneKeys : numberKeys);
-    if (how == QLatin1String("type") || how == QLatin1String("tone")) {
+    const bool typed = how == QLatin1String("type") || how == QLatin1String("tone");
+    if (typed)
         typeKeys(a, text);
-    } else if (how == QLatin1String("compose")) {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(a, &commit);
-    } else if (how == QLatin1String("paste")) {
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(a, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        dropInto(*a, text, 0);
-    }
+    else
+        putIn(*a, how, text);  // into the empty box
     const QStringList boxes = [] {
         QStringList l;
         for (const MsgRecord &m : MsgBoxRecorder::boxes())
@@ -786,7 +759,6 @@ void TstTextBox::fullWidthNumberFormsGoInAsAscii()
     }();
     MsgBoxRecorder::uninstall();
     QCOMPARE(a->text(), after);
-    const bool typed = how == QLatin1String("type") || how == QLatin1String("tone");
     QCOMPARE(a->typingNote(), typed ? words : QString());
     QCOMPARE(boxes, typed || words.isEmpty() ? QStringList() : QStringList{words});
 }
@@ -851,16 +823,13 @@ void TstTextBox::everyWayInIsJudgedAsCtrlV()
     }
     box->setText(start);
     box->setCursorPosition(caret);
-    if (how == QLatin1String("paste")) {
-        clipboard->setText(text);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    } else if (how == QLatin1String("drop")) {
-        dropInto(*box, text, caret);
-    } else if (middle) {
+    if (middle) {
         clipboard->setText(text, QClipboard::Selection);
         QTest::mouseClick(box, Qt::MiddleButton, {}, pointOfCaret(*box, caret));
-    } else {
+    } else if (how == QLatin1String("selection")) {
         box->pasteSelection(text);
+    } else {
+        putIn(*box, how, text);  // Ctrl+V, or a drop at the caret
     }
     const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
     MsgBoxRecorder::uninstall();
@@ -1081,6 +1050,33 @@ void TstTextBox::anAcceptedPasteIsUndoneAlone()
     QCOMPARE(box.text(), QStringLiteral("12"));
     QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box.text(), QString());
+}
+
+// An input-method commit is one line, as a paste is: the line breaks an
+// input method commits (Enter in some modes) go, in a box with a key filter
+// (which would refuse them) and in one without (which would hold them).
+void TstTextBox::aCommitIsOneLine_data()
+{
+    QTest::addColumn<bool>("filtered");
+    QTest::newRow("with a key filter") << true;
+    QTest::newRow("without one") << false;
+}
+
+void TstTextBox::aCommitIsOneLine()
+{
+    QFETCH(bool, filtered);
+    MsgBoxRecorder::install();
+    TextBox box;
+    if (filtered)
+        box.setKeyFilter(latinKeys);
+    box.setText(QStringLiteral("ABCD"));
+    box.setCursorPosition(2);
+    putIn(box, QStringLiteral("commit"), QStringLiteral("O\r\nK\n"));
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(box.text(), QStringLiteral("ABOKCD"));
+    QCOMPARE(box.cursorPosition(), 4);
+    QCOMPARE(boxes.size(), 0);
 }
 
 QTEST_MAIN(TstTextBox)
