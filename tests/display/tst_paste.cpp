@@ -6,11 +6,13 @@
 // typing its characters at the same place, over the same selection, leaves,
 // in the boxes whose key rules read the text they hold: the option window's
 // frequency boxes, the 2-tone tone boxes, the 5-tone frame cells and the
-// alignment limit boxes; a paste that typing would not take whole is refused
-// with one message box, and the box keeps its text, as a pasted Tab is in
-// every box and cell editor, whatever its key rule (the FM and channel
-// frequency cells, the password boxes, the alignment limit boxes). And a
-// refused paste leaves the box's undo history as it was.
+// alignment limit boxes, started full and selected, short or empty; a paste
+// that typing would not take whole is refused with one message box that
+// says the box cannot take the text, and the box keeps its text and its
+// selection or caret, as a pasted Tab is in every box and cell editor,
+// whatever its key rule (the FM and channel frequency cells, the password
+// boxes, the alignment limit boxes). And a refused paste leaves the box's
+// undo history as it was.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTabBar>
@@ -200,15 +202,36 @@ void TstPaste::aPasteIsItsKeysTyped_data()
     QTest::newRow("frequency, longer than typing takes")
         << "frm_option" << "Text_Freq_a" << "150.50000" << true << "ctrl+v" << "146.1234567"
         << "150.50000" << true;
+    // A box that starts short or empty takes the first keys of a text that
+    // crosses its limit part-way, as typing would, then drops the next one:
+    // the paste is refused whole. (Started full and selected, the box as it
+    // stands and as each key meets it give one answer; these rows tell the
+    // two apart.)
+    QTest::newRow("frequency, short, crossing nine characters")
+        << "frm_option" << "Text_Freq_a" << "14" << false << "ctrl+v" << "6.1234567" << "14" << true;
+    QTest::newRow("frequency, empty, crossing nine characters")
+        << "frm_option" << "Text_Freq_a" << "" << false << "ctrl+v" << "1461234567" << "" << true;
     // A full box drops every key, the first one over its selection too.
     QTest::newRow("2-tone tone, full, selected")
         << "frm_2tone" << "Text_A" << "1000.00" << true << "ctrl+v" << "1200" << "1000.00" << true;
     QTest::newRow("2-tone tone, a middle click at the end of a full box")
         << "frm_2tone" << "Text_B" << "1000.00" << false << "middle" << "5" << "1000.00" << true;
+    QTest::newRow("2-tone tone, short, crossing seven characters")
+        << "frm_2tone" << "Text_A" << "10" << false << "ctrl+v" << "00.0000" << "10" << true;
+    QTest::newRow("2-tone tone, empty, crossing seven characters")
+        << "frm_2tone" << "Text_C" << "" << false << "ctrl+v" << "1000.000" << "" << true;
     QTest::newRow("5-tone frame, full, selected")
         << "frm_5tone" << "" << "123456" << true << "ctrl+v" << "54321" << "123456" << true;
+    QTest::newRow("5-tone frame, short, crossing six characters")
+        << "frm_5tone" << "" << "12" << false << "ctrl+v" << "34567" << "12" << true;
+    QTest::newRow("5-tone frame, empty, crossing six characters")
+        << "frm_5tone" << "" << "" << false << "ctrl+v" << "1234567" << "" << true;
     QTest::newRow("alignment limit, full, selected")
         << "frm_Adj_Txp" << "Text_Freq_L(0)" << "1300" << true << "ctrl+v" << "140" << "1300" << true;
+    QTest::newRow("alignment limit, short, crossing four characters")
+        << "frm_Adj_Txp" << "Text_Freq_H(0)" << "1" << false << "ctrl+v" << "3000" << "1" << true;
+    QTest::newRow("alignment limit, empty, crossing four characters")
+        << "frm_Adj_Txp" << "Text_Freq_L(1)" << "" << false << "ctrl+v" << "13000" << "" << true;
     // Typed, Tab moves the focus on and never enters a box: pasted, it is
     // refused in the boxes whose rule takes almost any key.
     QTest::newRow("FM frequency, a Tab")
@@ -237,9 +260,15 @@ void TstPaste::aPasteIsItsKeysTyped()
     QVERIFY(target);
     const Outcome pasted = enter(target, before, selected, text, how);
     QCOMPARE(pasted.text, after);
-    QCOMPARE(pasted.boxes.size(), refused ? 1 : 0);
-    if (refused)
+    if (refused) {
+        // One box in the program's words; the box keeps its selection, or
+        // its caret where the paste would have gone.
+        QCOMPARE(pasted.boxes, QStringList{QStringLiteral("This box cannot take that text .")});
+        QCOMPARE(target->selectedText(), selected ? before : QString());
+        QCOMPARE(target->cursorPosition(), int(before.size()));
         return;
+    }
+    QCOMPARE(pasted.boxes, QStringList());
     // Typed key by key at the same place, over the same selection.
     const Outcome typed = enter(target, before, selected, text, QStringLiteral("type"));
     QCOMPARE(typed.text, pasted.text);
