@@ -97,6 +97,9 @@ void AdjustEditorWindow::connectHandlers()
         connect(Text_Freq_H[b], &TextBox::lostFocus, this, [this, b] { Text_Freq_H_LostFocus(b); });
         connect(Text_Freq_L[b], &TextBox::lostFocus, this, [this, b] { Text_Freq_L_LostFocus(b); });
     }
+    // Only what the radio's password can hold goes in, typed or pasted.
+    for (TextBox *box : {Text_user_PassWord, Text_Super_PassWord})
+        box->setKeyFilter(TextBox::KeyFilter(AdjustPasswordKey));
     connect(Text_user_PassWord, &QLineEdit::textChanged, this,
             &AdjustEditorWindow::Text_user_PassWord_Change);
     connect(Text_Super_PassWord, &QLineEdit::textChanged, this,

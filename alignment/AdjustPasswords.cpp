@@ -1,6 +1,14 @@
 #include "alignment/AdjustPasswords.h"
 
+#include "alignment/AdjustTexts.h"
 #include "memory/CharacterCodec.h"
+#include "platform/NumberText.h"
+#include "platform/TextBox.h"
+
+namespace {
+// No code of CharToCode: the character has none.
+constexpr int NoCode = 11;
+}
 
 void StoreAdjustPassword(const QString &text, int baseCol, AdjustGrid &grid)
 {
@@ -20,6 +28,18 @@ void StoreAdjustPassword(const QString &text, int baseCol, AdjustGrid &grid)
             ch.clear();  // a blank inside the text stores as a character without a code
         row[baseCol + offset + i] = qint16(CharToCode(ch));
     }
+}
+
+int AdjustPasswordKey(int key)
+{
+    if (key == TextBox::KeyBackspace || key == TextBox::KeyEnter)
+        return key;
+    if (key <= 0 || key > 0xFFFF)
+        return 0;
+    const QChar ascii = AsciiFullWidthForm(QChar(char16_t(key)));
+    if (CharToCode(QString(ascii)) == NoCode)
+        return TextBox::refuse(AdjustPasswordCharacters);
+    return ascii.unicode();
 }
 
 QString AdjustPasswordText(const AdjustGrid &grid, int baseCol)

@@ -70,6 +70,16 @@ QChar AsciiNumberForm(QChar c)
     return c;
 }
 
+QChar AsciiFullWidthForm(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0xFF01 && u <= 0xFF5E)
+        return QChar(char16_t(u - 0xFF01 + u'!'));
+    if (u == 0x3000)
+        return QLatin1Char(' ');
+    return c;
+}
+
 QString AsciiNumberForms(const QString &text)
 {
     QString out = text;

@@ -23,6 +23,13 @@ double TextToNumber(const QString &text);
 QChar AsciiNumberForm(QChar c);
 QString AsciiNumberForms(const QString &text);
 
+// Every full-width form an East Asian input method types for an ASCII
+// character (U+FF01-FF5E: digits, letters, signs) as that character, and
+// the ideographic space U+3000 as a blank; any other character as it is.
+// For a box that takes letters too; the number forms above are the ones
+// every box that takes digits reads so.
+QChar AsciiFullWidthForm(QChar c);
+
 // The items of a list of evenly stepped whole numbers: first, first + step,
 // ..., count of them ("0", "10", "20").
 QStringList SteppedNumberItems(int first, int step, int count);

@@ -3,13 +3,18 @@
 // the preamble and 32 rows, a radio that does not answer (panel 2 and the
 // status line, no box), and data replies that are not the block asked for.
 // The editor opens in the main-window stand-in and Read and Write are
-// clicked where they are seen.
+// clicked where they are seen. And what the password boxes send the radio
+// when a text is pasted, typed or committed by an input method into them:
+// only what its password can hold, full-width forms as their ASCII ones.
 #include "support/AdjustEditorFixture.h"
 #include "support/ClickWhereSeen.h"
 #include "support/LinkFrames.h"
 #include "support/LinkTestBench.h"
 #include "support/MdiStage.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,6 +22,8 @@
 #include "link/LinkSession.h"
 #include "memory/AdjustDefaults.h"
 #include "link/MainPanels.h"
+#include "alignment/AdjustPasswords.h"
+#include "alignment/AdjustTexts.h"
 #include "platform/TextBox.h"
 
 using namespace AdjustEditorFixture;
@@ -188,6 +195,106 @@ private slots:
         QCOMPARE(w->Label_tr_count->text(), label);
         QVERIFY(!w->session()->exchangeRunning());
         QCOMPARE(block(), before);
+    }
+
+    // A password box holding "222222" (the other one too), the text put in
+    // by a person: pasted with Ctrl+V over the whole text, typed key by key
+    // over it, or committed by an input method at the end; then Write. The
+    // radio gets the codes of what the box shows: a full-width digit or
+    // letter goes in as its ASCII form, a small letter as its capital's code.
+    // A character its password cannot hold (an emoji, "é") is refused: a
+    // paste or a commit whole, with one message box and the box as it was,
+    // a typed key alone, with a note under the box.
+    void passwordBoxesSendWhatTheRadioHolds_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("how");    // paste, type or commit
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");  // the box's text afterwards
+        QTest::addColumn<bool>("refused");   // a box (paste, commit) or a note (type)
+        QTest::addColumn<QByteArray>("sent");  // the radio's six bytes of that password
+        const QByteArray twos("222222");
+        QTest::newRow("user, full-width digits pasted")
+            << "Text_user_PassWord" << "paste" << QString::fromUtf8("１２３４５６") << "123456" << false
+            << QByteArray("123456");
+        QTest::newRow("super, full-width digits pasted")
+            << "Text_Super_PassWord" << "paste" << QString::fromUtf8("６５４３２１") << "654321" << false
+            << QByteArray("654321");
+        QTest::newRow("user, full-width letters typed")
+            << "Text_user_PassWord" << "type" << QString::fromUtf8("ＡＢｃ１２＋") << "ABc12+" << false
+            << QByteArray("ABC12+");
+        QTest::newRow("super, full-width letters committed")
+            << "Text_Super_PassWord" << "commit" << QString::fromUtf8("ｘ９") << "222222x9" << false
+            << QByteArray("222222");
+        QTest::newRow("user, an emoji pasted")
+            << "Text_user_PassWord" << "paste" << QString::fromUtf8("12😀34") << "222222" << true << twos;
+        QTest::newRow("user, a letter without a code pasted")
+            << "Text_user_PassWord" << "paste" << QString::fromUtf8("abécd") << "222222" << true << twos;
+        QTest::newRow("super, a full-width point pasted")
+            << "Text_Super_PassWord" << "paste" << QString::fromUtf8("12．34") << "222222" << true << twos;
+        QTest::newRow("user, an emoji committed")
+            << "Text_user_PassWord" << "commit" << QString::fromUtf8("１😀") << "222222" << true << twos;
+        QTest::newRow("super, a letter without a code committed")
+            << "Text_Super_PassWord" << "commit" << QString::fromUtf8("é") << "222222" << true << twos;
+        // Typed, the refused key alone is dropped; the keys around it land.
+        QTest::newRow("user, an emoji typed")
+            << "Text_user_PassWord" << "type" << QString::fromUtf8("12😀34") << "1234" << true
+            << QByteArray(" 1234 ");
+        QTest::newRow("super, a letter without a code typed")
+            << "Text_Super_PassWord" << "type" << QString::fromUtf8("abécd") << "abcd" << true
+            << QByteArray(" ABCD ");
+    }
+    void passwordBoxesSendWhatTheRadioHolds()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(bool, refused);
+        QFETCH(QByteArray, sent);
+        w->TabStrip1_Click(TabRange);
+        TextBox *user = w->Text_user_PassWord;
+        TextBox *super = w->Text_Super_PassWord;
+        user->setText("222222");
+        super->setText("222222");
+        TextBox *target = box == QLatin1String("Text_user_PassWord") ? user : super;
+        TextBox *other = target == user ? super : user;
+        QVERIFY(clickWhereSeen(target));
+        if (how == QLatin1String("paste")) {
+            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == QLatin1String("type")) {
+            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+            // A character beyond 16 bits comes as one key, as a keyboard
+            // or an input method types it.
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const qsizetype n = text.at(i).isHighSurrogate() ? 2 : 1;
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
+                QApplication::sendEvent(target, &press);
+                i += n - 1;
+            }
+        } else {
+            target->end(false);
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(target, &commit);
+        }
+        QCOMPARE(target->text(), shown);
+        QCOMPARE(other->text(), QStringLiteral("222222"));
+        const bool typed = how == QLatin1String("type");
+        QCOMPARE(boxTexts(), refused && !typed ? QStringList{AdjustPasswordCharacters.text()} : QStringList{});
+        QCOMPARE(target->typingNote(), refused && typed ? AdjustPasswordCharacters.text() : QString());
+
+        MsgBoxRecorder::clear();
+        QVERIFY(clickWhereSeen(w->Command_Write));
+        TestClock::advance(20000);
+        QCOMPARE(boxTexts(), QStringList{"Complete writing optional parameters to the transceiver."});
+        const int first = 0x3C00 + 16 * AdjustPasswordRow;
+        const bool isUser = target == user;
+        QCOMPARE(radio->bytes(first + (isUser ? AdjustUserPasswordCol : AdjustSuperPasswordCol), 6), sent);
+        QCOMPARE(radio->bytes(first + (isUser ? AdjustSuperPasswordCol : AdjustUserPasswordCol), 6),
+                 QByteArray("222222"));
     }
 
     // A reply that is not the block asked for counts as no reply: the
