@@ -126,6 +126,9 @@ BiText AdjustEditorWindow::unloadBusyText() const { return LinkText::UnloadBusy;
 void AdjustEditorWindow::loadForm()
 {
     CurrentAdjustTab = TabHighPower;
+    // The ".adj" requests are this window's while it is loaded, and none is
+    // pending as it starts: one raised before was meant for another window.
+    serveAdjustFileRequests(true);
     InitAdjustForm();
     layOut();
     TabStrip1->setCurrentIndex(TabHighPower);
@@ -344,6 +347,14 @@ void AdjustEditorWindow::Command_close_Click()
 }
 
 // ---------------------------------------------------------------- the ".adj" file
+
+void AdjustEditorWindow::formUnload()
+{
+    // A request left behind would be acted on by the next window, with
+    // whatever path was chosen last.
+    serveAdjustFileRequests(false);
+    EditorWindow::formUnload();
+}
 
 void AdjustEditorWindow::Timer4_Timer()
 {

@@ -34,6 +34,8 @@ public:
     void Command_save_Click();
     void Command_close_Click();
     void Timer4_Timer() override;
+    // The window's ".adj" requests go with it (AdjustFileRequests).
+    void formUnload() override;
     // The handlers of the controls.
     void valueBoxChanged(int family, int index);
     void numericListClick(int list, int entry);

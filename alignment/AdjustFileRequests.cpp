@@ -9,3 +9,9 @@ namespace {
 [[maybe_unused]] const bool registered =
     RegisterFileRequest(AdjustFileRequestOpen) && RegisterFileRequest(AdjustFileRequestSave);
 }
+
+void serveAdjustFileRequests(bool served)
+{
+    serveFileRequest(AdjustFileRequestOpen, served);
+    serveFileRequest(AdjustFileRequestSave, served);
+}

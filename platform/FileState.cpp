@@ -1,13 +1,32 @@
 #include "platform/FileState.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
+struct Request {
+    qint16 *flag;
+    bool served = false;
+};
+
 // Built on first use, so a flag may register from any file's start-up.
-std::vector<qint16 *> &requestFlags()
+std::vector<Request> &requests()
 {
-    static std::vector<qint16 *> flags;
-    return flags;
+    static std::vector<Request> all;
+    return all;
+}
+
+Request *requestOf(const qint16 &flag)
+{
+    auto &all = requests();
+    const auto it = std::find_if(all.begin(), all.end(), [&flag](const Request &r) { return r.flag == &flag; });
+    return it == all.end() ? nullptr : &*it;
+}
+
+void lowerAll()
+{
+    for (Request &r : requests())
+        *r.flag = 0;
 }
 }
 
@@ -20,13 +39,33 @@ LocalPath JoinFilePath(const LocalPath &folder, const LocalPath &name)
 
 bool RegisterFileRequest(qint16 &flag)
 {
-    requestFlags().push_back(&flag);
+    requests().push_back({&flag});
     return true;
+}
+
+void serveFileRequest(qint16 &flag, bool served)
+{
+    flag = 0;
+    if (Request *r = requestOf(flag))
+        r->served = served;
+}
+
+bool fileRequestServed(const qint16 &flag)
+{
+    const Request *r = requestOf(flag);
+    return r && r->served;
+}
+
+void chooseFilePath(const LocalPath &path)
+{
+    lowerAll();
+    FilePath = path;
 }
 
 void resetFileState()
 {
     FilePath = LocalPath();
-    for (qint16 *flag : requestFlags())
-        *flag = 0;
+    lowerAll();
+    for (Request &r : requests())
+        r.served = false;
 }

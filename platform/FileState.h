@@ -21,5 +21,20 @@ LocalPath JoinFilePath(const LocalPath &folder, const LocalPath &name);
 // flag calls it once, at program start. Returns true.
 bool RegisterFileRequest(qint16 &flag);
 
-// Back to program start: empty path, every registered flag 0. Tests call it.
+// A request lives no longer than the window that serves it (polls the flag)
+// and no longer than its path. The window serves its flags while it is
+// loaded: it calls serveFileRequest(flag, true) as it loads and (flag,
+// false) as it unloads, and both lower the flag, so a window starts and
+// ends with no request pending. A dialog raises a flag only while it is
+// served (fileRequestServed); else its Confirm does nothing and says so.
+void serveFileRequest(qint16 &flag, bool served);
+bool fileRequestServed(const qint16 &flag);
+
+// A path chosen in a file dialog: FilePath := path, and every raised flag
+// lowered, since it was raised for the path chosen before. The dialog that
+// chose the path raises its own flag behind it.
+void chooseFilePath(const LocalPath &path);
+
+// Back to program start: empty path, every registered flag 0 and served by
+// no window. Tests call it.
 void resetFileState();

@@ -2,6 +2,7 @@
 
 #include "memory/ImageDocument.h"
 #include "platform/MessageBox.h"
+#include "platform/TextBox.h"
 #include "shell/FileDialogLists.h"
 #include "shell/FileDialogName.h"
 #include "alignment/AdjustFileRequests.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <sys/stat.h>
@@ -22,6 +22,33 @@ namespace {
 constexpr BiText FolderUnreadable{"The folder %1 cannot be read.", "无法读取文件夹 %1 ！"};
 constexpr BiText DriveUnreadable{"The drive %1 cannot be read.", "无法读取驱动器 %1 ！"};
 constexpr BiText ReplaceQuestion{"The file %1 already exists. Replace it?", "文件 %1 已存在，是否替换？"};
+// The Confirm of a dialog whose request no window serves any longer.
+constexpr BiText NothingLoaded{"Nothing was loaded: the window that asked for the file is closed.",
+                               "未打开文件：要求打开文件的窗口已关闭 ！"};
+constexpr BiText NothingSaved{"Nothing was saved: the window that asked for the file is closed.",
+                              "未保存文件：要求保存文件的窗口已关闭 ！"};
+
+// The flag a dialog raises for the window that polls it; none for the
+// dialogs of the ".dat" image, which load and save themselves.
+qint16 *requestFlag(FileDialogRole role)
+{
+    switch (role) {
+    case FileDialogRole::OpenImage:
+    case FileDialogRole::SaveImage:
+        return nullptr;
+    case FileDialogRole::OpenAdjust:
+        return &AdjustFileRequestOpen;
+    case FileDialogRole::SaveAdjust:
+        return &AdjustFileRequestSave;
+    case FileDialogRole::OpenMenu:
+    case FileDialogRole::OpenSignal:
+        return &FileRequestOpen;
+    case FileDialogRole::SaveMenu:
+    case FileDialogRole::SaveSignal:
+        return &FileRequestSave;
+    }
+    return nullptr;
+}
 }
 
 FileDialog::FileDialog(FileDialogRole role, QWidget *parent) : Form(parent), m_role(role)
@@ -38,7 +65,7 @@ FileDialog::FileDialog(FileDialogRole role, QWidget *parent) : Form(parent), m_r
     m_files->setPattern(fileDialogPattern(role));
     m_nameLabel = new QLabel(this);
     m_nameLabel->setObjectName("Label_name");
-    m_name = new QLineEdit(this);
+    m_name = new TextBox(this);
     m_name->setObjectName("Text1");
     m_nameLabel->setBuddy(m_name);
     m_enter = new QPushButton(this);
@@ -72,6 +99,9 @@ FileDialog::FileDialog(FileDialogRole role, QWidget *parent) : Form(parent), m_r
         if (item)  // moving through the list with the keys
             File1_Click(m_files->row(item));
     });
+    // The box keeps Return for itself (its Enter event): it confirms, as
+    // Return anywhere else in the dialog does.
+    connect(m_name, &TextBox::enterPressed, this, [this] { Command_enter_Click(); });
     connect(m_enter, &QPushButton::clicked, this, [this] { Command_enter_Click(); });
     connect(m_close, &QPushButton::clicked, this, [this] { Command_close_Click(); });
 }
@@ -196,6 +226,13 @@ void FileDialog::Command_enter_Click()
         m_name->text(), QLatin1String(setup.suffix), setup.badName, setup.badSuffix);
     if (!name)
         return;
+    // The window that asked for the file has gone: nothing is handed on,
+    // now or to a window opened later, and the user is told.
+    if (const qint16 *flag = requestFlag(m_role); flag && !fileRequestServed(*flag)) {
+        MsgBox(fileDialogSaves(m_role) ? NothingSaved : NothingLoaded, MsgIcon::Exclamation, PromptTitle);
+        Windows::unload(setup.windowName);
+        return;
+    }
     const LocalPath path = folderPath().joined(nameBytes(*name));
     // What the editors show is what is saved; an edit kept open (with its
     // warning) keeps the dialog open until the user finished it.
@@ -242,23 +279,11 @@ void FileDialog::okAction(const LocalPath &path)
         if (!WriteImageFile(folder, name))
             return;
         break;
-    case FileDialogRole::OpenAdjust:
-        FilePath = path;
-        AdjustFileRequestOpen = -1;
-        break;
-    case FileDialogRole::SaveAdjust:
-        FilePath = path;
-        AdjustFileRequestSave = -1;
-        break;
-    case FileDialogRole::OpenMenu:
-    case FileDialogRole::OpenSignal:
-        FilePath = path;
-        FileRequestOpen = -1;
-        break;
-    case FileDialogRole::SaveMenu:
-    case FileDialogRole::SaveSignal:
-        FilePath = path;
-        FileRequestSave = -1;
+    default:
+        // The path for the window that serves the request; a request raised
+        // before for another path goes.
+        chooseFilePath(path);
+        *requestFlag(m_role) = -1;
         break;
     }
     emit accepted();

@@ -12,8 +12,8 @@ class DriveList;
 class FolderList;
 class FileList;
 class QLabel;
-class QLineEdit;
 class QPushButton;
+class TextBox;
 
 class FileDialog : public Form
 {
@@ -64,7 +64,9 @@ private:
     FolderList *m_folders;
     FileList *m_files;
     QLabel *m_nameLabel;
-    QLineEdit *m_name;
+    // The name box: a paste, a drop or an input-method commit is judged as
+    // in every box (its line breaks dropped, a Tab refused whole).
+    TextBox *m_name;
     QPushButton *m_enter;
     QPushButton *m_close;
     // The file last picked in the list: its name's bytes and its text.

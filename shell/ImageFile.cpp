@@ -6,7 +6,6 @@
 #include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberFile.h"
-#include "alignment/AdjustFileRequests.h"
 #include "platform/FileState.h"
 
 #include <QBuffer>
@@ -76,8 +75,7 @@ QString ImageFileFaultText(const ImageFileStatus &status)
 
 bool WriteImageFile(const LocalPath &folder, const LocalPath &name)
 {
-    FilePath = JoinFilePath(folder, name);
-    AdjustFileRequestSave = 0;
+    chooseFilePath(JoinFilePath(folder, name));
     const ImageFileStatus status = SaveImageFile(FilePath, MemoryImage);
     if (!status.ok()) {
         MsgBox(SaveFailureText(status, SaveFailedText), MsgIcon::Exclamation, PromptTitle);
@@ -95,8 +93,7 @@ bool ReadImageFile(const LocalPath &folder, const LocalPath &name)
     // The file replaces the image: a change not saved is asked about first.
     if (!ImageDocument::instance().mayDiscardChanges(UnsavedText::OpenQuestion))
         return false;
-    FilePath = JoinFilePath(folder, name);
-    AdjustFileRequestOpen = 0;
+    chooseFilePath(JoinFilePath(folder, name));
     const ImageFileStatus status = LoadImageFile(FilePath, MemoryImage);
     if (!status.ok()) {
         MsgBox(LoadFailedText.text() + QLatin1Char('\n') + ImageFileFaultText(status),

@@ -9,3 +9,9 @@ namespace {
 [[maybe_unused]] const bool registered =
     RegisterFileRequest(FileRequestOpen) && RegisterFileRequest(FileRequestSave);
 }
+
+void serveFiveToneFileRequests(bool served)
+{
+    serveFileRequest(FileRequestOpen, served);
+    serveFileRequest(FileRequestSave, served);
+}

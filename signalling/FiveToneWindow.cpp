@@ -155,6 +155,9 @@ void FiveToneWindow::loadForm()
     FillToneLists();
     Timer4->setInterval(500);
     Timer4->setEnabled(true);
+    // The ".sig" requests are this window's while it is loaded, and none is
+    // pending as it starts: one raised before was meant for another window.
+    serveFiveToneFileRequests(true);
     // The focus on the first thing to edit, the standards table, not on Read:
     // a Return must never read the radio over the user's codes.
     Frame_std->MSF_Chann->setFocus(Qt::OtherFocusReason);
@@ -251,6 +254,14 @@ void FiveToneWindow::Command_close_Click()
 }
 
 // ---------------------------------------------------------------- signal file
+
+void FiveToneWindow::formUnload()
+{
+    // A request left behind would be acted on by the next window, with
+    // whatever path was chosen last.
+    serveFiveToneFileRequests(false);
+    EditorWindow::formUnload();
+}
 
 void FiveToneWindow::Timer4_Timer()
 {

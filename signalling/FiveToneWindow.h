@@ -41,6 +41,8 @@ public:
     void Command_save_Click();
     void Command_close_Click();
     void Timer4_Timer() override;
+    // The window's ".sig" requests go with it (FiveToneFileRequests).
+    void formUnload() override;
     void LoadSignalFile();
     void SaveSignalFile();
     // What the window shows that the signal file keeps.

@@ -1,7 +1,7 @@
 // The file dialogs: the OK name rule, what OK does in each of the eight
 // windows, the refusal boxes, the question before a save replaces a file,
 // browsing (names that are no UTF-8 included), the room of the file list,
-// and the request flags.
+// the request flags, and what a paste puts into the name box.
 #include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
 #include "platform/Language.h"
@@ -20,6 +20,7 @@
 #include "support/MdiStage.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStorageInfo>
@@ -147,6 +149,10 @@ private slots:
                             [role] { return NewFileDialog(role); });
         QVERIFY(QDir::setCurrent(m_start));
         resetFileState();
+        // The editors that poll the requests stand open (a Confirm with
+        // none is tst_filerequests').
+        serveAdjustFileRequests(true);
+        serveFiveToneFileRequests(true);
         resetMemoryState();
         LanguageFlag = 0;
         MsgBoxRecorder::install();
@@ -288,9 +294,10 @@ private slots:
         QVERIFY(!Windows::isLoaded(windowName(role)));
         const Flags now = flags();
         if (imageRole) {
-            // The image dialogs drop a waiting alignment request of their own kind.
+            // A path chosen for the image drops every waiting request: it
+            // was raised for the path chosen before.
             const bool opening = role == FileDialogRole::OpenImage;
-            QCOMPARE(now, (Flags{qint16(opening ? 0 : -1), qint16(opening ? -1 : 0), 0, 0}));
+            QCOMPARE(now, (Flags{0, 0, 0, 0}));
             QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
             QVERIFY(MemoryImage == image);
             if (!opening) {
@@ -812,25 +819,88 @@ private slots:
         QCOMPARE(fresh->windowTitle(), QStringLiteral("打开文件"));
     }
 
-    // A request raised with the alignment editor closed waits for its poll;
-    // an image load or save drops a waiting one of its own kind.
-    void requestFlagsWait()
+    // A request waits for its editor's poll until a path is chosen again:
+    // another request raised drops it (the path it was raised for is
+    // gone), and so does an image load or save.
+    void requestFlagsLiveWithTheirPath()
     {
         FileDialog *d = open(FileDialogRole::SaveAdjust);
         QVERIFY(pick(d, "e.adj"));
         QVERIFY(clickOk(d));
-        QCOMPARE(AdjustFileRequestSave, qint16(-1));
-        FileDialog *o = open(FileDialogRole::OpenAdjust);
-        QVERIFY(pick(o, "e.adj"));
+        QCOMPARE(flags(), (Flags{0, -1, 0, 0}));
+        FileDialog *o = open(FileDialogRole::OpenSignal);
+        QVERIFY(pick(o, "g.sig"));
         QVERIFY(clickOk(o));
-        QCOMPARE(flags(), (Flags{-1, -1, 0, 0}));
+        QCOMPARE(flags(), (Flags{0, 0, -1, 0}));
+        QCOMPARE(FilePath.shown(), m_start + "/g.sig");
 
         FileDialog *s = open(FileDialogRole::SaveImage);
         QVERIFY(s->showFolder(m_other));
         control<QLineEdit>(s, "Text1")->setText("drop.dat");
         QVERIFY(clickOk(s));
-        QCOMPARE(flags(), (Flags{-1, 0, 0, 0}));
+        QCOMPARE(flags(), (Flags{0, 0, 0, 0}));
         QCOMPARE(FilePath.shown(), m_other + "/drop.dat");
+    }
+
+    // The name box takes a paste, a drop or an input-method commit as every
+    // box does: its line breaks go (the name saved is what typing it gives),
+    // and a Tab or another control character refuses it whole, with one
+    // message box and the box as it was.
+    void nameBoxPaste_data()
+    {
+        QTest::addColumn<QString>("how");  // ctrl+v, commit or drop
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("saved");  // the file saved on Confirm; empty when refused
+        QTest::newRow("line break, Ctrl+V") << "ctrl+v" << "paste\nname.dat" << "pastename.dat";
+        QTest::newRow("CR LF, Ctrl+V") << "ctrl+v" << "paste\r\nname.dat\r\n" << "pastename.dat";
+        QTest::newRow("leading Tab, Ctrl+V") << "ctrl+v" << "\tname.dat" << "";
+        QTest::newRow("Tab inside, committed") << "commit" << "a\tb.dat" << "";
+        QTest::newRow("Escape, dropped") << "drop" << "a\x1b.dat" << "";
+        QTest::newRow("C1 control, Ctrl+V") << "ctrl+v" << QString("a") + QChar(0x85) + "b.dat" << "";
+    }
+    void nameBoxPaste()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, saved);
+        QTemporaryDir work;
+        const QString folder = QDir::cleanPath(work.path());
+        FileDialog *d = open(FileDialogRole::SaveImage);
+        QVERIFY(d->showFolder(folder));
+        auto *box = control<QLineEdit>(d, "Text1");
+        QCOMPARE(box->objectName(), QStringLiteral("Text1"));
+        QCOMPARE(control<QLabel>(d, "Label_name")->buddy(), box);
+        QVERIFY(clickWhereSeen(box));
+        box->setText("keep.dat");
+        box->selectAll();
+        if (how == "ctrl+v") {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == "commit") {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(box, &commit);
+        } else {
+            box->deselect();
+            box->clear();
+            QMimeData data;
+            data.setText(text);
+            const QPoint at = box->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &drop);
+            QApplication::processEvents();  // a refusal is said once the drop has ended
+        }
+        if (saved.isEmpty()) {
+            QCOMPARE(box->text(), how == "drop" ? QString() : QStringLiteral("keep.dat"));
+            QCOMPARE(boxTexts(), QStringList{"This box cannot take that text ."});
+            return;
+        }
+        QCOMPARE(box->text(), saved);
+        QVERIFY(boxTexts().isEmpty());
+        QVERIFY(clickOk(d));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{saved});
     }
 
 };

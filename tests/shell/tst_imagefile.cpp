@@ -344,13 +344,18 @@ private slots:
         AdjustFileRequestSave = -1;
         FileRequestOpen = -1;
         FileRequestSave = -1;
+        // A path chosen for the image drops every request raised for the
+        // path chosen before, the alignment and 5-tone editors' alike.
         QVERIFY(WriteImageFile(m_dir.path(), "flags.dat"));
-        QCOMPARE(AdjustFileRequestSave, qint16(0));
-        QCOMPARE(AdjustFileRequestOpen, qint16(-1));
+        QCOMPARE((QList<qint16>{AdjustFileRequestOpen, AdjustFileRequestSave, FileRequestOpen, FileRequestSave}),
+                 (QList<qint16>{0, 0, 0, 0}));
+        AdjustFileRequestOpen = -1;
+        AdjustFileRequestSave = -1;
+        FileRequestOpen = -1;
+        FileRequestSave = -1;
         QVERIFY(ReadImageFile(m_dir.path(), "flags.dat"));
-        QCOMPARE(AdjustFileRequestOpen, qint16(0));
-        QCOMPARE(FileRequestOpen, qint16(-1));  // the 5-tone requests are not the image's
-        QCOMPARE(FileRequestSave, qint16(-1));
+        QCOMPARE((QList<qint16>{AdjustFileRequestOpen, AdjustFileRequestSave, FileRequestOpen, FileRequestSave}),
+                 (QList<qint16>{0, 0, 0, 0}));
 
         // The separator is always inserted, also after a root folder.
         QCOMPARE(JoinFilePath("/", "a.dat").shown(), QStringLiteral("//a.dat"));
