@@ -226,13 +226,8 @@ void FileDialog::Command_enter_Click()
         m_name->text(), QLatin1String(setup.suffix), setup.badName, setup.badSuffix);
     if (!name)
         return;
-    // The window that asked for the file has gone: nothing is handed on,
-    // now or to a window opened later, and the user is told.
-    if (const qint16 *flag = requestFlag(m_role); flag && !fileRequestServed(*flag)) {
-        MsgBox(fileDialogSaves(m_role) ? NothingSaved : NothingLoaded, MsgIcon::Exclamation, PromptTitle);
-        Windows::unload(setup.windowName);
+    if (refuseUnserved())
         return;
-    }
     const LocalPath path = folderPath().joined(nameBytes(*name));
     // What the editors show is what is saved; an edit kept open (with its
     // warning) keeps the dialog open until the user finished it.
@@ -241,6 +236,16 @@ void FileDialog::Command_enter_Click()
     if (!replaceAgreed(path, *name))
         return;
     okAction(path);
+}
+
+bool FileDialog::refuseUnserved()
+{
+    const qint16 *flag = requestFlag(m_role);
+    if (!flag || fileRequestServed(*flag))
+        return false;
+    MsgBox(fileDialogSaves(m_role) ? NothingSaved : NothingLoaded, MsgIcon::Exclamation, PromptTitle);
+    Windows::unload(fileDialogSetup(m_role).windowName);
+    return true;
 }
 
 QByteArray FileDialog::nameBytes(const QString &name) const
@@ -280,6 +285,9 @@ void FileDialog::okAction(const LocalPath &path)
             return;
         break;
     default:
+        // Asked again: the window may have closed under the question.
+        if (refuseUnserved())
+            return;
         // The path for the window that serves the request; a request raised
         // before for another path goes.
         chooseFilePath(path);

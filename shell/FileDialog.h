@@ -56,6 +56,11 @@ private:
     // A save onto an existing file asks first; false when the user keeps it.
     bool replaceAgreed(const LocalPath &path, const QString &name) const;
     void okAction(const LocalPath &path);
+    // The window that asked for the file (the editor that serves the
+    // dialog's request) has gone: nothing is handed on, now or to a window
+    // opened later; the box says so, the dialog closes, and true. False for
+    // the ".dat" dialogs and while the editor is loaded.
+    bool refuseUnserved();
 
     FileDialogRole m_role;
     QString m_driveShown;

@@ -11,13 +11,17 @@
 // says the box cannot take the text, and the box keeps its text and its
 // selection or caret, as a pasted Tab is in every box and cell editor,
 // whatever its key rule (the FM and channel frequency cells, the password
-// boxes, the alignment limit boxes). And a refused paste leaves the box's
+// boxes, the alignment limit boxes, the file dialogs' name box); the
+// alignment password boxes take a full-width digit as its ASCII form and
+// refuse an emoji in their own words. And a refused paste leaves the box's
 // undo history as it was.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 
+#include "alignment/AdjustTexts.h"
 #include "channels/ChannelEditorWindow.h"
 #include "channels/ChannelRecord.h"
 #include "channels/ChannelWindowNames.h"
@@ -50,6 +54,7 @@ private slots:
     void aPasteIsItsKeysTyped_data();
     void aPasteIsItsKeysTyped();
     void aRefusedPasteKeepsTheUndoHistory();
+    void aPasswordBoxRefusesInItsWords();
 
 private:
     // The box `name` of `window` (for the channel window: the editor of
@@ -244,6 +249,17 @@ void TstPaste::aPasteIsItsKeysTyped_data()
         << "frm_Adj_Txp" << "Text_Freq_L(0)" << "136" << true << "ctrl+v" << "4\t10" << "136" << true;
     QTest::newRow("alignment user password, a Tab")
         << "frm_Adj_Txp" << "Text_user_PassWord" << "" << false << "middle" << "1\t2" << "" << true;
+    // The password boxes take what the radio's password holds: a full-width
+    // digit as its ASCII form (an emoji: aPasswordBoxRefusesInItsWords).
+    QTest::newRow("alignment user password, full-width digits")
+        << "frm_Adj_Txp" << "Text_user_PassWord" << "222222" << true << "ctrl+v"
+        << QString::fromUtf8("１２３４５６") << "123456" << false;
+    // The file dialogs' name box: a line break goes, a Tab refuses the text.
+    QTest::newRow("file name, a line break")
+        << "Form_save_chann" << "Text1" << "*.dat" << true << "ctrl+v" << "paste\nname.dat" << "pastename.dat"
+        << false;
+    QTest::newRow("file name, a Tab")
+        << "Form_save_chann" << "Text1" << "*.dat" << true << "middle" << "\tname.dat" << "*.dat" << true;
 }
 
 void TstPaste::aPasteIsItsKeysTyped()
@@ -269,8 +285,13 @@ void TstPaste::aPasteIsItsKeysTyped()
         return;
     }
     QCOMPARE(pasted.boxes, QStringList());
-    // Typed key by key at the same place, over the same selection.
-    const Outcome typed = enter(target, before, selected, text, QStringLiteral("type"));
+    // Typed key by key at the same place, over the same selection, where the
+    // test's keyboard has the keys (a full-width digit is an input method's);
+    // a line break is no key that puts a character into a box.
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xFF; }))
+        return;
+    const QString keys = QString(text).remove(QLatin1Char('\n'));
+    const Outcome typed = enter(target, before, selected, keys, QStringLiteral("type"));
     QCOMPARE(typed.text, pasted.text);
     QCOMPARE(typed.boxes, QStringList());
 }
@@ -291,6 +312,20 @@ void TstPaste::aRefusedPasteKeepsTheUndoHistory()
     QCOMPARE(boxTexts().size(), 1);
     program.input->key(Qt::Key_Z, true);
     QCOMPARE(box->text(), QStringLiteral("123"));
+}
+
+// An emoji middle-clicked into the alignment super password: the radio's
+// password has no code for it, so the box refuses the text whole in the
+// words that say what it takes, and keeps its text and caret.
+void TstPaste::aPasswordBoxRefusesInItsWords()
+{
+    TextBox *box = openBox(QStringLiteral("frm_Adj_Txp"), QStringLiteral("Text_Super_PassWord"));
+    QVERIFY(box);
+    const Outcome pasted = enter(box, QStringLiteral("222222"), false, QString::fromUtf8("12😀34"),
+                                 QStringLiteral("middle"));
+    QCOMPARE(pasted.text, QStringLiteral("222222"));
+    QCOMPARE(pasted.boxes, QStringList{QString::fromUtf8(AdjustPasswordCharacters.en)});
+    QCOMPARE(box->cursorPosition(), 6);
 }
 
 QTEST_MAIN(TstPaste)
