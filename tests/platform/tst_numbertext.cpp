@@ -123,6 +123,30 @@ private slots:
         QCOMPARE(NumberPrintForm(value), text);
     }
 
+    // The full-width block's ends and the characters beside it.
+    void asciiFullWidthForm_data()
+    {
+        QTest::addColumn<int>("character");
+        QTest::addColumn<int>("ascii");
+        QTest::newRow("first, exclamation mark") << 0xFF01 << int('!');
+        QTest::newRow("digit") << 0xFF13 << int('3');
+        QTest::newRow("capital") << 0xFF21 << int('A');
+        QTest::newRow("small letter") << 0xFF5A << int('z');
+        QTest::newRow("plus") << 0xFF0B << int('+');
+        QTest::newRow("last, tilde") << 0xFF5E << int('~');
+        QTest::newRow("ideographic space") << 0x3000 << int(' ');
+        QTest::newRow("beyond the block stays") << 0xFF5F << 0xFF5F;
+        QTest::newRow("before the block stays") << 0xFF00 << 0xFF00;
+        QTest::newRow("ideographic full stop stays") << 0x3002 << 0x3002;
+        QTest::newRow("ASCII stays") << int('a') << int('a');
+    }
+    void asciiFullWidthForm()
+    {
+        QFETCH(int, character);
+        QFETCH(int, ascii);
+        QCOMPARE(int(AsciiFullWidthForm(QChar(char16_t(character))).unicode()), ascii);
+    }
+
 private:
     bool m_germanC = false;
 };
