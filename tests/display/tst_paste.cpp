@@ -259,7 +259,7 @@ void TstPaste::aPasteIsItsKeysTyped_data()
         << "Form_save_chann" << "Text1" << "*.dat" << true << "ctrl+v" << "paste\nname.dat" << "pastename.dat"
         << false;
     QTest::newRow("file name, a Tab")
-        << "Form_save_chann" << "Text1" << "*.dat" << true << "middle" << "\tname.dat" << "*.dat" << true;
+        << "Form_save_chann" << "Text1" << "*.dat" << true << "ctrl+v" << "\tname.dat" << "*.dat" << true;
 }
 
 void TstPaste::aPasteIsItsKeysTyped()
