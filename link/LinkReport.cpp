@@ -80,9 +80,12 @@ void LinkReport::writeDone()
     label(t.afterWriteLabel);
 }
 
-void LinkReport::passwordRefused()
+void LinkReport::passwordRefused(bool rowsSent)
 {
-    MsgBox(m_settings.texts.passwordRefused, MsgIcon::Exclamation, PromptTitleCap);
+    MsgBox(withRowsSent(m_settings.texts.passwordRefused, rowsSent), MsgIcon::Exclamation, PromptTitleCap);
+    // Without rows out the label stays as the refused attempt left it.
+    if (rowsSent)
+        label(failureLabel(true));
 }
 
 QString LinkReport::withRowsSent(const BiText &box, bool rowsSent) const

@@ -162,6 +162,7 @@ bool LinkSession::startExchange(bool write)
     if (transferBusy())
         return false;
     m_port = CommPortNumber;
+    m_rowsSent = false;  // a new exchange: what an earlier one sent was reported by it
     return startAttempt(write);
 }
 
@@ -386,7 +387,10 @@ void LinkSession::refusePassword()
 {
     finishExchange();
     DataPhase = 0;
-    report([this] { m_report.passwordRefused(); });
+    // A retry of a write refused: the rows of its earlier attempts stay in
+    // the radio, and the refusal says so as a failure does.
+    const bool rowsSent = std::exchange(m_rowsSent, false);
+    report([this, rowsSent] { m_report.passwordRefused(rowsSent); });
     emit passwordRefused();
 }
 

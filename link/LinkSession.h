@@ -285,9 +285,11 @@ private:
     ReplyGate::Reply m_frameAwaits = ReplyGate::Reply::None;  // of the frame queued
     ReadRequest m_request;      // the read request that went out last
     bool m_ackOwed = false;     // a block taken is not acknowledged yet
-    // A row of a write was handed to the port since the last write completed
-    // or the last failure was reported: kept across a retry and across a
-    // start that replaces a failed attempt, whose rows the radio may hold.
+    // A row of this exchange's write was handed to the port: the radio may
+    // hold part of the new data. Kept across the exchange's retries, whose
+    // earlier rows the radio may hold; taken by the exchange's last report
+    // (completion, failure, lost port, password refusal); cleared as a new
+    // exchange starts (startExchange), so that no later exchange reports it.
     bool m_rowsSent = false;
     // The exchange's last report (its box) is being shown: the exchange
     // still runs for the window until it is done.

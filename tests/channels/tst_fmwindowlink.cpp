@@ -177,6 +177,81 @@ private slots:
         QCOMPARE(imageBytes(768, 16), write ? imageBefore : radioBlock());
     }
 
+    // A write whose first attempt left half its rows in the radio, then
+    // refused for its password at the retry (the box changed in the retry
+    // pause): the refusal says what the radio holds, as a failure does. The
+    // words belong to that write: a later read that fails says nothing of it.
+    void passwordRefusedAtRetrySaysWhatTheRadioHolds_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("partWritten");
+        QTest::addColumn<QString>("partWrittenLine");
+        QTest::addColumn<QString>("failed");
+        QTest::addColumn<QString>("failedLine");
+        QTest::newRow("English") << 0 << "PassWord Error, Reading Stop"
+                                 << "The radio now holds only part of the new data. Write it again."
+                                 << "Fault: only part written. Write again." << "Fail connect with transceiver."
+                                 << "Communication fault.";
+        QTest::newRow("Chinese") << -1 << "读写数据命令字错误，禁止读出" << "对讲机现在只存有部分新数据，请重新写入 ！"
+                                 << "通讯故障，只写入部分数据，请重写 ！" << "与对讲机联络失败 ！" << "与对讲机通讯故障 ！";
+    }
+    void passwordRefusedAtRetrySaysWhatTheRadioHolds()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, refused);
+        QFETCH(QString, partWritten);
+        QFETCH(QString, partWrittenLine);
+        QFETCH(QString, failed);
+        QFETCH(QString, failedLine);
+        LanguageFlag = qint16(language);
+        radio->setBytes(0x3DF0, password("135790", "654321"));
+        radio->setBytes(0x3000, radioBlock());
+        FmEditorWindow *w = load();
+        const QByteArray image = imageBytes(768, 16);
+        QVERIFY(image.left(128) != radioBlock().left(128));
+        w->Text_PassWord->selectAll();
+        QTest::keyClicks(w->Text_PassWord, QStringLiteral("135790"));
+        // The radio stores 8 rows, then hears nothing from the 9th on.
+        int rows = 0;
+        connect(radio.get(), &SimRadio::frameReceived, w, [&](const QByteArray &f) {
+            if ((f.startsWith('X') || f.startsWith("\x06X")) && ++rows == 9)
+                radio->setSilence(radio->requestCount());
+        });
+        auto *retryPause = w->findChild<VbTimer *>(QStringLiteral("Timer3"));
+        QVERIFY(retryPause);
+
+        QVERIFY(clickWhereSeen(w->Command_Write));
+        const qint64 limit = TestClock::now() + 20000;
+        while (!retryPause->running() && TestClock::now() < limit && TestClock::step()) {}
+        QVERIFY(retryPause->running());
+        QCOMPARE(rows, 9);
+        // In the retry pause: another password typed, the radio heard again.
+        w->Text_PassWord->selectAll();
+        QTest::keyClicks(w->Text_PassWord, QStringLiteral("111111"));
+        radio->setSilence(-1);
+        TestClock::advance(20000);
+
+        QCOMPARE(boxTexts(), QStringList{refused + QLatin1Char('\n') + partWritten});
+        QCOMPARE(w->Label_tr_count->text(), partWrittenLine);
+        QCOMPARE(rows, 9);  // the retry wrote nothing
+        QCOMPARE(radio->bytes(0x3000, 128), image.left(128));
+        QCOMPARE(radio->bytes(0x3080, 128), radioBlock().mid(128));
+        QVERIFY(!w->exchangeRunning());
+
+        // The password typed back and the radio silent: a read that fails
+        // wrote nothing and says nothing of the write before it.
+        MsgBoxRecorder::clear();
+        w->Text_PassWord->selectAll();
+        QTest::keyClicks(w->Text_PassWord, QStringLiteral("135790"));
+        radio->setSilence(radio->requestCount());
+        QVERIFY(clickWhereSeen(w->Command_read));
+        TestClock::advance(60000);
+        QCOMPARE(boxTexts(), QStringList{failed});
+        QCOMPARE(w->Label_tr_count->text(), failedLine);
+        QVERIFY(!w->exchangeRunning());
+    }
+
     void radioWithoutPassword_data()
     {
         QTest::addColumn<QByteArray>("user");
