@@ -358,12 +358,13 @@ void AdjustEditorWindow::formUnload()
 
 void AdjustEditorWindow::Timer4_Timer()
 {
-    // No file is loaded while the radio is read or written, as with every
-    // load (LinkSession::refuseLoadWhileImageExchange), here for the
-    // alignment block, which no exchange but this window's own reads or
-    // writes: a load would be overwritten by the read, or mix two blocks in
-    // the radio during a write. So the test is this exchange's, and the
-    // request waits (no box) until a tick after it has ended.
+    // No ".adj" file is loaded while this window's exchange runs: a load
+    // would be overwritten by its read, or mix two blocks in the radio
+    // during its write. No other exchange reads or writes the alignment
+    // block, so the test is this exchange's (the loads of the memory image
+    // wait for every exchange that holds the port instead,
+    // LinkSession::refuseLoadWhilePortHeld), and the request waits (no box)
+    // until a tick after it has ended.
     if (session()->exchangeRunning())
         return;
     if (AdjustFileRequestOpen != 0) {

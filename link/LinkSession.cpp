@@ -77,7 +77,7 @@ void LinkSession::startByButton(bool write)
         return;
     }
     // Asked before the window's own questions: a start that cannot run asks nothing.
-    if (refuseWhilePortHeld(this))
+    if (refuseWhilePortHeld())
         return;
     if (!m_client->mayStartExchange(write))
         return;
@@ -178,7 +178,7 @@ bool LinkSession::startAttempt(bool write)
         return true;
     }
     if (!m_line.isOpen()) {
-        if (refuseWhilePortHeld(this))
+        if (refuseWhilePortHeld())
             return false;
         for (LinkSession *s : sessions())
             if (s != this)
@@ -318,23 +318,22 @@ bool LinkSession::anyExchangeRunning()
     return false;
 }
 
-bool LinkSession::imageExchangeRunning(const LinkSession *besides)
+bool LinkSession::portHeld()
 {
     for (const LinkSession *s : sessions())
-        if (s != besides && !s->m_settings.givesWay && s->exchangeRunning())
+        if (!s->m_settings.givesWay && s->exchangeRunning())
             return true;
     return false;
 }
 
-bool LinkSession::refuseLoadWhileImageExchange()
+bool LinkSession::refuseLoadWhilePortHeld()
 {
-    // The exchange that holds the port holds the image too.
     return refuseWhilePortHeld();
 }
 
-bool LinkSession::refuseWhilePortHeld(const LinkSession *asking)
+bool LinkSession::refuseWhilePortHeld()
 {
-    if (!imageExchangeRunning(asking))
+    if (!portHeld())
         return false;
     busyBox(LinkText::Busy);
     return true;

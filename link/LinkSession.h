@@ -108,23 +108,29 @@ public:
     // True while any window's exchange (the start-up identification
     // included) is running.
     static bool anyExchangeRunning();
-    // True while an exchange that reads or writes the memory image runs,
-    // `besides` left out: the start-up identification, which gives way,
-    // touches none of it.
-    static bool imageExchangeRunning(const LinkSession *besides = nullptr);
-    // No file is loaded into the memory image while the radio is read or
-    // written: a load would be overwritten by the read, or mix two images in
-    // the radio during a write. While imageExchangeRunning, the busy box
-    // (LinkText::Busy) and true; false otherwise.
-    static bool refuseLoadWhileImageExchange();
-    // An exchange that reads or writes the radio holds the radio and the
-    // port it started on from its first frame to its last report, its retry
-    // pauses and the wait before its report included (the start-up
-    // identification, which gives way, holds nothing). While one runs
-    // (other than `asking`), the busy box (LinkText::Busy) and true: the
-    // port setup's Confirm of any port, and the start of any other
-    // exchange, are refused; the port is busy, not wrongly set up.
-    static bool refuseWhilePortHeld(const LinkSession *asking = nullptr);
+    // True while an exchange holds its port: every exchange but the start-up
+    // identification (which gives way and holds nothing), from its first
+    // frame to its last report, its retry pauses and the wait before its
+    // report included. That is every window's exchange, the alignment
+    // editor's and the password window's too, though neither touches the
+    // memory image.
+    static bool portHeld();
+    // The load of a ".dat" or ".sig" file into the memory image waits for
+    // every exchange that holds the port (portHeld), by the held-port rule:
+    // a read of the image would overwrite the load, a write would send the
+    // radio part of one image and part of the other. The alignment and
+    // password exchanges touch no image and refuse the load all the same:
+    // one rule and one busy box, for whatever exchange runs. While
+    // portHeld, the busy box (LinkText::Busy) and true; false otherwise.
+    static bool refuseLoadWhilePortHeld();
+    // An exchange holds the radio and the port it started on from its first
+    // frame to its last report (portHeld). While one runs, the busy box
+    // (LinkText::Busy) and true: the port setup's Confirm of any port, and
+    // the start of any other exchange, are refused; the port is busy, not
+    // wrongly set up. An exchange asks it only while it does not run itself
+    // (before its start, or at a retry once its attempt has ended), so it
+    // never counts itself.
+    static bool refuseWhilePortHeld();
 
     // The exchange's state that windows and tests read (flags: -1 true, 0
     // false): a write or a read runs, the data phase has begun, the block
