@@ -9,7 +9,7 @@ QByteArray LinkClient::writePreamble() { return {}; }
 
 RowBytes LinkClient::writeRow(const LinkSession &session, int index)
 {
-    return RowToBytes(MemoryImage, session.settings().writeBase / 16 + index);
+    return RowToBytes(MemoryImage, session.writtenImageRow(index));
 }
 
 void LinkClient::unpackRead(LinkSession &session) { session.unpackIntoImage(); }

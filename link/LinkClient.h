@@ -23,7 +23,7 @@ public:
     // at 0); empty for none.
     virtual QByteArray writePreamble();
     // Row `index` of the written stretch: by default the image's row
-    // writeBase / 16 + index.
+    // session.writtenImageRow(index) (16 zero bytes outside the image).
     virtual RowBytes writeRow(const LinkSession &session, int index);
     // A read is complete: its replies into the image. By default the
     // engine's own unpacking (LinkSession::unpackIntoImage), which ends with

@@ -38,6 +38,9 @@ public:
     // Until one is set, and once it is cleared, the engine's own.
     void setClient(LinkClient *client) { m_client = client ? client : &LinkClient::engineDefaults(); }
     const LinkControls &controls() const { return m_controls; }
+    // The image row that row `index` of the written stretch carries:
+    // writeBase / 16 + index (no check against the image's size).
+    int writtenImageRow(int index) const { return m_settings.writeBase / 16 + index; }
 
     // The buttons and the password box.
     void Command_read_Click();

@@ -34,18 +34,18 @@ bool WriteWindow::mayStartExchange(bool)
     return true;
 }
 
-RowBytes WriteWindow::writeRow(const LinkSession &, int index)
+RowBytes WriteWindow::writeRow(const LinkSession &session, int index)
 {
     if (index == 0)
         m_sent.clear();  // a new write
-    const int row = session()->settings().writeBase / 16 + index;
+    const int row = session.writtenImageRow(index);
     if (index < 0 || row >= ImageRows)
         return RowBytes{};
     // Rows go out in order from row 0; a row never seen would stay marked.
     if (index >= m_sent.size())
         m_sent.resize(index + 1, ImageRow{});
     m_sent[index] = MemoryImage[row];
-    return RowToBytes(MemoryImage, row);
+    return LinkClient::writeRow(session, index);
 }
 
 void WriteWindow::Command_Write_Click()

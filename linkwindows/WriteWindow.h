@@ -18,9 +18,10 @@ public:
 protected:
     // Open edits committed, then the tone tables built.
     bool mayStartExchange(bool write) override;
-    // Row `index` as it goes out, kept: once the write completes, the rows
-    // as sent are what the radio holds (the image's unsaved-change
-    // baseline), whatever was edited behind them meanwhile.
+    // Row `index` as the engine sends it (LinkClient::writeRow), kept: once
+    // the write completes, the rows as sent are what the radio holds (the
+    // image's unsaved-change baseline), whatever was edited behind them
+    // meanwhile.
     RowBytes writeRow(const LinkSession &session, int index) override;
 
 private:
