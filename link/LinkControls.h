@@ -2,17 +2,24 @@
 // The controls of a window that its exchange drives: the serial port, the
 // send, reply time-out and retry timers, the progress bar, the status label,
 // the password box and the Read and Write buttons. Any of the last five may
-// be missing (nullptr) in a window that has no such control. The engine
-// holds the pointers and what it does to them during an exchange; the
-// windows build their controls and close them (linkwindows/ExchangeWindow).
-#include <QAbstractButton>
+// be missing (nullptr) in a window that has no such control.
+// They are kept once, here, by whoever builds them, and the exchange
+// (LinkSession) refers to that one set, which outlives it; it keeps no copy.
+// A window with an exchange builds its controls, holds them here (its named
+// controls are these very slots) and closes them
+// (linkwindows/ExchangeWindow). The start-up identification has no window:
+// link/ builds its port and timers (createPortAndTimers) and its session
+// keeps them. The session reads the bar, the label and the password box as
+// it uses them; it connects to the port, the timers, the buttons and the
+// password box's changes as it is made, so those are set before it is.
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <functional>
 
 #include "platform/CommControl.h"
+#include "platform/TextBox.h"
 #include "platform/VbTimer.h"
 
 struct LinkControls {
@@ -23,9 +30,9 @@ struct LinkControls {
     QPointer<VbTimer> Timer3;  // retry pause
     QPointer<QProgressBar> ProgressBar1;
     QPointer<QLabel> Label_tr_count;
-    QPointer<QLineEdit> Text_PassWord;
-    QPointer<QAbstractButton> Command_read;
-    QPointer<QAbstractButton> Command_Write;
+    QPointer<TextBox> Text_PassWord;
+    QPointer<QPushButton> Command_read;
+    QPointer<QPushButton> Command_Write;
 
     // Creates MSC and Timer1-Timer3 as children of owner, named after their
     // roles, the timers idle (interval 0, disabled). The port comes from

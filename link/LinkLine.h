@@ -15,7 +15,9 @@
 class LinkLine
 {
 public:
-    explicit LinkLine(QPointer<CommControl> port) : m_port(std::move(port)) {}
+    // The port is the window's control (it outlives this): read as it is used.
+    explicit LinkLine(const QPointer<CommControl> &port) : m_port(port) {}
+    explicit LinkLine(QPointer<CommControl> &&) = delete;
 
     bool isOpen() const { return m_port && m_port->portOpen(); }
 
@@ -38,7 +40,7 @@ public:
     QByteArray takeAll();
 
 private:
-    QPointer<CommControl> m_port;
+    const QPointer<CommControl> &m_port;
     double m_freeMs = 0;
     std::optional<int> m_adapterLatencyMs;
 };

@@ -25,9 +25,23 @@ QList<LinkSession *> &sessions()
 
 LinkSession::LinkSession(const LinkControls &controls, const LinkSettings &settings,
                          QObject *parent)
-    : QObject(parent), m_controls(controls), m_settings(settings), m_line(controls.MSC),
-      m_timers(controls, this)
+    : LinkSession(nullptr, &controls, settings, parent)
 {
+}
+
+LinkSession::LinkSession(QObject *owner, const LinkSettings &settings)
+    : LinkSession(std::make_unique<LinkControls>(), nullptr, settings, owner)
+{
+}
+
+LinkSession::LinkSession(std::unique_ptr<LinkControls> own, const LinkControls *controls,
+                         const LinkSettings &settings, QObject *parent)
+    : QObject(parent), m_ownControls(std::move(own)),
+      m_controls(m_ownControls ? *m_ownControls : *controls), m_settings(settings),
+      m_line(m_controls.MSC), m_timers(m_controls, this)
+{
+    if (m_ownControls)
+        m_ownControls->createPortAndTimers(parent);
     sessions().append(this);
     m_timers.onResume = [this] {
         takeIn();

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "link/Frames.h"
 #include "link/LinkClient.h"
@@ -26,10 +27,13 @@ class LinkSession : public QObject
 {
     Q_OBJECT
 public:
-    // Connects to the controls' events: the Read and Write buttons' clicks,
-    // the three timers, the port's receive event and the password box.
+    // Runs on the window's controls, which the window keeps and which
+    // outlive the session: it refers to them and keeps no copy. Connects to
+    // their events as it is made: the Read and Write buttons' clicks, the
+    // three timers, the port's receive event and the password box.
     LinkSession(const LinkControls &controls, const LinkSettings &settings,
                 QObject *parent = nullptr);
+    LinkSession(LinkControls &&, const LinkSettings &, QObject * = nullptr) = delete;
     ~LinkSession() override;
 
     LinkSettings &settings() { return m_settings; }
@@ -155,6 +159,11 @@ signals:
     void passwordRefused();  // after the refusal box
 
 protected:
+    // An exchange without a window (the start-up identification): its port
+    // and timers are built as children of owner (LinkControls::
+    // createPortAndTimers) and kept by the session.
+    LinkSession(QObject *owner, const LinkSettings &settings);
+
     // The rest of the exchange's state, for the link's own variants.
     qint16 WriteMode = 0;
     int ReadBlockCount = 0;
@@ -240,12 +249,22 @@ protected:
     // writeRow).
     std::array<quint8, 16> writeRowData(int index) const;
 
-    LinkControls m_controls;
+private:
+    // The controls of an exchange without a window, kept here; null for a
+    // window's exchange. Declared before m_controls, which may refer to them.
+    std::unique_ptr<LinkControls> m_ownControls;
+
+protected:
+    // The controls the exchange drives: the window's, or m_ownControls.
+    const LinkControls &m_controls;
     LinkSettings m_settings;
     LinkReport m_report{m_controls, m_settings};
     LinkClient *m_client = &LinkClient::engineDefaults();
 
 private:
+    LinkSession(std::unique_ptr<LinkControls> own, const LinkControls *controls,
+                const LinkSettings &settings, QObject *parent);
+
     // The send timer's tick puts (part of) the frame out; the reply time-out
     // ends the attempt and starts the retry pause; the end of the retry pause
     // starts the next attempt or reports the failure; arrived bytes go to the

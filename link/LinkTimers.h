@@ -21,10 +21,12 @@ public:
     // earlier, so that the request itself starts where it always did.
     static constexpr int AckLedSendSlotMs = 14;
 
+    // The timers are the controls' (they outlive this): read as they are used.
     LinkTimers(const LinkControls &controls, QObject *owner)
         : m_send(controls.Timer1), m_timeout(controls.Timer2), m_retry(controls.Timer3), m_owner(owner)
     {
     }
+    LinkTimers(LinkControls &&, QObject *) = delete;
 
     // Runs after a pause or a box has ended: the input that waited for it.
     std::function<void()> onResume;
@@ -67,9 +69,9 @@ private:
     void schedule(qint64 us, std::function<void()> fn);
     void endPause(const std::function<void()> &fn);
 
-    QPointer<VbTimer> m_send;
-    QPointer<VbTimer> m_timeout;
-    QPointer<VbTimer> m_retry;
+    const QPointer<VbTimer> &m_send;
+    const QPointer<VbTimer> &m_timeout;
+    const QPointer<VbTimer> &m_retry;
     QObject *m_owner;
     quint64 m_generation = 0;  // a pause of an ended attempt sees another number
     bool m_pausing = false;

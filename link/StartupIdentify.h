@@ -12,10 +12,9 @@ class StartupIdentify : public LinkSession
 {
     Q_OBJECT
 public:
-    // Creates the main window's MSC and Timer1-Timer3 as children of owner.
+    // Creates the main window's MSC and Timer1-Timer3 as children of owner
+    // and keeps them (the main window has no link controls of its own).
     explicit StartupIdentify(QObject *owner);
-    // Runs on controls the main window already has.
-    StartupIdentify(const LinkControls &controls, QObject *parent);
     ~StartupIdentify() override;
 
 

@@ -81,9 +81,6 @@ EditorWindow::EditorWindow(QWidget *parent, const QString &passwordDesign) : Exc
     // However narrow the window, the box shows its whole password.
     Text_PassWord->ensurePolished();
     Text_PassWord->setMinimumWidth(wholePasswordWidth(Text_PassWord));
-
-    linkControls().Command_read = Command_read;
-    linkControls().Command_Write = Command_Write;
 }
 
 EditorWindow::~EditorWindow()

@@ -68,8 +68,9 @@ public:
     // The window to the front, with the focus where it was.
     void bringForward() override;
 
-    QPushButton *Command_read = nullptr;
-    QPushButton *Command_Write = nullptr;
+    // The link controls' own slots.
+    QPointer<QPushButton> &Command_read = linkControls().Command_read;
+    QPointer<QPushButton> &Command_Write = linkControls().Command_Write;
 
 protected:
     // The window's captions (setCaptions): the editors' buttons and password

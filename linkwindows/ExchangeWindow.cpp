@@ -23,6 +23,7 @@ ExchangeWindow::~ExchangeWindow()
 void ExchangeWindow::bindSession(LinkSession *session)
 {
     Q_ASSERT(!m_session);
+    Q_ASSERT(&session->controls() == &m_controls);  // refers to the window's own
     m_session = session;
     session->setParent(this);
     session->setClient(this);
@@ -38,15 +39,12 @@ void ExchangeWindow::createPasswordAndProgress(const QString &passwordDesign)
     Text_PassWord->setKeyFilter(PasswordRules::passwordKey);
     Text_PassWord->setText(passwordDesign);
     Label_PassWord->setBuddy(Text_PassWord);
-    m_controls.Text_PassWord = Text_PassWord;
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     Label_tr_count = new QLabel(this);
     Label_tr_count->setObjectName(QStringLiteral("Label_tr_count"));
-    m_controls.ProgressBar1 = ProgressBar1;
-    m_controls.Label_tr_count = Label_tr_count;
     clearProgress();
 }
 

@@ -2,10 +2,16 @@
 // The one base of every window that runs an exchange of its own: the
 // editors (EditorWindow), the whole-radio read and write windows
 // (TransferWindow) and the password window. It holds what they share:
-// - the link controls the exchange drives (LinkControls: the serial port
-//   MSC and the timers Timer1 to Timer3, built here; the password label and
-//   box, the progress bar and the status line, built here for a window that
-//   has them; a window adds its buttons);
+// - the link controls the exchange drives, kept once (LinkControls: the
+//   serial port MSC and the timers Timer1 to Timer3, built here; the
+//   password box (with its label), the progress bar and the status line,
+//   built here for a window that has them; a window adds its Read and
+//   Write buttons). The
+//   window's named controls (Text_PassWord, ProgressBar1, Label_tr_count,
+//   and an editor's Command_read and Command_Write) are those slots, and
+//   the exchange refers to them: there is no other copy. The exchange
+//   connects to the port, timers, buttons and password box as it is bound,
+//   so a window sets them first;
 // - the exchange itself, owned here and ended before the controls go;
 // - the busy rule: a window's exchange runs (LinkSession::exchangeRunning)
 //   from its first frame until its last report has been shown; a button
@@ -36,6 +42,11 @@ class VbTimer;
 class ExchangeWindow : public Form, public LinkClient
 {
     Q_OBJECT
+private:
+    // The one home of the link controls; declared first, as the named
+    // controls below are its slots.
+    LinkControls m_controls;
+
 public:
     ~ExchangeWindow() override;
 
@@ -63,18 +74,21 @@ public:
     VbTimer *Timer4 = nullptr;
 
     // The password label and box, the progress bar and the status line of a
-    // window that has them (createPasswordAndProgress); null otherwise.
+    // window that has them (createPasswordAndProgress); null otherwise. The
+    // last three are the link controls' own slots.
     QLabel *Label_PassWord = nullptr;
-    TextBox *Text_PassWord = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
-    QLabel *Label_tr_count = nullptr;
+    QPointer<TextBox> &Text_PassWord = m_controls.Text_PassWord;
+    QPointer<QProgressBar> &ProgressBar1 = m_controls.ProgressBar1;
+    QPointer<QLabel> &Label_tr_count = m_controls.Label_tr_count;
 
 protected:
     // Creates the window's serial port and Timer1 to Timer3.
     explicit ExchangeWindow(QWidget *parent = nullptr);
 
-    // The window's exchange, bound to its controls; the window owns it and
-    // is its client. Call once, from the constructor.
+    // The window's exchange, made on linkControls() (which it refers to, and
+    // connects to as it is made: set the port, timers, buttons and password
+    // box first); the window owns it and is its client. Call once, from the
+    // constructor, once those controls are set.
     void bindSession(LinkSession *session);
     const LinkControls &linkControls() const { return m_controls; }
     LinkControls &linkControls() { return m_controls; }
@@ -116,6 +130,5 @@ protected:
     void keepRoomForProgress();
 
 private:
-    LinkControls m_controls;
     LinkSession *m_session = nullptr;
 };

@@ -17,8 +17,6 @@ ReadWindow::ReadWindow(QWidget *parent)
                       WholeRadioText::Help, ButtonText::PassWord},
                      parent)
 {
-    Command_read = m_start;
-    linkControls().Command_read = Command_read;
     bindSession(LinkProfile::wholeRead());
 }
 

@@ -13,7 +13,8 @@ public:
 
     void Command_read_Click();
 
-    QPushButton *Command_read = nullptr;
+    // The start button: the link controls' own slot.
+    QPointer<QPushButton> &Command_read = linkControls().Command_read;
 
 protected:
     bool mayStartExchange(bool write) override;

@@ -14,8 +14,10 @@ TransferWindow::TransferWindow(const char *startName, const QString &passwordDes
                                const Captions &captions, QWidget *parent)
     : ExchangeWindow(parent)
 {
-    m_start = new QPushButton(this);
-    m_start->setObjectName(QString::fromLatin1(startName));
+    QPointer<QPushButton> &start = qstrcmp(startName, "Command_Write") == 0 ? linkControls().Command_Write
+                                                                             : linkControls().Command_read;
+    start = new QPushButton(this);
+    start->setObjectName(QString::fromLatin1(startName));
     Command_Cancel = new QPushButton(this);
     Command_Cancel->setObjectName(QStringLiteral("Command_Cancel"));
     Command_Help = new QPushButton(this);
@@ -31,7 +33,7 @@ TransferWindow::TransferWindow(const char *startName, const QString &passwordDes
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(m_start);
+    buttons->addWidget(start);
     buttons->addWidget(Command_Cancel);
     buttons->addWidget(Command_Help);
     buttons->addStretch(1);
@@ -61,6 +63,12 @@ TransferWindow::TransferWindow(const char *startName, const QString &passwordDes
 void TransferWindow::bindSession(const LinkSettings &settings)
 {
     ExchangeWindow::bindSession(new LinkSession(linkControls(), settings, this));
+}
+
+QPushButton *TransferWindow::startButton() const
+{
+    const LinkControls &c = linkControls();
+    return c.Command_read ? c.Command_read : c.Command_Write;
 }
 
 void TransferWindow::formLoad()

@@ -36,18 +36,19 @@ public:
     // report included (unloadBusyText).
     void Command_Cancel_Click();
 
-    QPushButton *startButton() const { return m_start; }
+    // The start button: the link controls' Command_read or Command_Write.
+    QPushButton *startButton() const;
 
 protected:
     // startName: the object name of the start button ("Command_read",
-    // "Command_Write"); passwordDesign: the password box's design text.
+    // "Command_Write"), which is built into the link controls' slot of that
+    // name; passwordDesign: the password box's design text.
     TransferWindow(const char *startName, const QString &passwordDesign,
                    const Captions &captions, QWidget *parent = nullptr);
     // Binds the exchange to the controls; the subclass calls it once.
     void bindSession(const LinkSettings &settings);
     BiText unloadBusyText() const override;
 
-    QPushButton *m_start = nullptr;
     QPushButton *Command_Cancel = nullptr;
     QPushButton *Command_Help = nullptr;
 };

@@ -17,8 +17,6 @@ WriteWindow::WriteWindow(QWidget *parent)
                       WholeRadioText::Help, ButtonText::PassWord},
                      parent)
 {
-    Command_Write = m_start;
-    linkControls().Command_Write = Command_Write;
     bindSession(LinkProfile::wholeWrite());
     connect(session(), &LinkSession::writeCompleted, this,
             [this] { ImageDocument::instance().sent(0, m_sent); });

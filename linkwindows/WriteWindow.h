@@ -13,7 +13,8 @@ public:
 
     void Command_Write_Click();
 
-    QPushButton *Command_Write = nullptr;
+    // The start button: the link controls' own slot.
+    QPointer<QPushButton> &Command_Write = linkControls().Command_Write;
 
 protected:
     // Open edits committed, then the tone tables built.

@@ -74,8 +74,9 @@ void OptionEditorWindow::layOut()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton *b : {Command_read, Command_Write, Command_def, Command_save, Command_open,
-                           Command_close}) {
+    QPushButton *const row[] = {Command_read, Command_Write, Command_def, Command_save, Command_open,
+                                Command_close};
+    for (QPushButton *b : row) {
         buttons->addWidget(b);
         buttons->addStretch(1);
     }

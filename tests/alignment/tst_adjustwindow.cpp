@@ -346,8 +346,8 @@ private slots:
         QCOMPARE(w->session()->ReadBusy, qint16(-1));
         AdjustImage[20][0] = 1;
         const QList<int> before = block();
-        for (QPushButton *b : {w->Command_def, w->Command_open, w->Command_save, w->Command_Write,
-                               w->Command_read})
+        for (QPushButton *b : std::initializer_list<QPushButton *>{w->Command_def, w->Command_open, w->Command_save,
+                                                                  w->Command_Write, w->Command_read})
             QVERIFY(clickWhereSeen(b));
         QCOMPARE(boxTexts(), QStringList(5, "Read-write operating with transceiver ."));
         QCOMPARE(MsgBoxRecorder::boxes().first().title, QStringLiteral("Operate prompt"));

@@ -137,6 +137,31 @@ private slots:
         QVERIFY(!w->transferBusy());
     }
 
+    // The window's progress bar and status line are the very controls its
+    // exchange drives: one put in their place after the exchange was bound
+    // shows the exchange (no copy of the old ones left in the engine).
+    void controlsSetAfterBindingReachTheExchange()
+    {
+        FmEditorWindow *w = load();
+        auto *bar = new QProgressBar(w);
+        bar->setRange(0, 100);
+        bar->hide();
+        auto *line = new QLabel(w);
+        QProgressBar *oldBar = w->ProgressBar1;
+        QLabel *oldLine = w->Label_tr_count;
+        w->ProgressBar1 = bar;
+        w->Label_tr_count = line;
+        QVERIFY(clickWhereSeen(w->Command_Write));
+        QCOMPARE(line->text(), QStringLiteral("Connecting with transceiver. "));
+        TestClock::advance(20000);
+        QCOMPARE(boxTexts(), QStringList{"Complete Written FM parameters to the transceiver."});
+        QCOMPARE(line->text(), QStringLiteral("Complete Written FM parameters "));
+        QCOMPARE(bar->value(), 93);
+        QVERIFY(!bar->isHidden());
+        QCOMPARE(oldLine->text(), QString());
+        QCOMPARE(oldBar->value(), 0);
+    }
+
     void passwordRefusedUntilTyped_data()
     {
         QTest::addColumn<bool>("write");

@@ -90,7 +90,8 @@ private slots:
     {
         TestClock::install();
         QObject owner;
-        LinkTimers timers(LinkControls{}, &owner);
+        const LinkControls none;
+        LinkTimers timers(none, &owner);
         QStringList ran;
         int resumed = 0;
         timers.onResume = [&] { ++resumed; };

@@ -373,7 +373,8 @@ private slots:
         AdjustFileRequestOpen = -1;
         MsgBoxRecorder::clear();
         {
-            LinkSession session(LinkControls{}, LinkSettings{});
+            const LinkControls none;
+            LinkSession session(none, LinkSettings{});
             session.ReadBusy = -1;
             QVERIFY(!ReadImageFile(m_dir.path(), "busy.dat"));
             QVERIFY(MemoryImage == before);
@@ -396,7 +397,8 @@ private slots:
         {
             LinkSettings startup;
             startup.givesWay = true;
-            LinkSession session(LinkControls{}, startup);
+            const LinkControls none;
+            LinkSession session(none, startup);
             session.ReadBusy = -1;
             QVERIFY(ReadImageFile(m_dir.path(), "busy.dat"));
             QVERIFY(MemoryImage != before);

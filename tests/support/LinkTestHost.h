@@ -6,13 +6,13 @@
 // preamble, row); unset, the engine's own. It counts the shows of a read.
 // Header-only so that the support library needs no link subsystem.
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
 
 #include "link/LinkSession.h"
+#include "platform/TextBox.h"
 #include "support/FakeCommControl.h"
 
 class LinkTestHost : public QWidget, public LinkClient
@@ -35,7 +35,7 @@ public:
         controls.ProgressBar1 = bar = new QProgressBar(this);
         bar->setVisible(false);
         controls.Label_tr_count = label = new QLabel(this);
-        controls.Text_PassWord = password = new QLineEdit(this);
+        controls.Text_PassWord = password = new TextBox(this);
         controls.Command_read = read = new QPushButton(QStringLiteral("Read"), this);
         controls.Command_Write = write = new QPushButton(QStringLiteral("Write"), this);
         session = new LinkSession(controls, settings, this);
@@ -61,12 +61,12 @@ public:
 
     bool barShown() const { return !bar->isHidden(); }
 
-    LinkControls controls;
+    LinkControls controls;  // the session refers to them: they outlive it
     CommControl *port = nullptr;
     FakeCommControl *fake = nullptr;  // null with the real control
     QProgressBar *bar = nullptr;
     QLabel *label = nullptr;
-    QLineEdit *password = nullptr;
+    TextBox *password = nullptr;
     QPushButton *read = nullptr;
     QPushButton *write = nullptr;
     LinkSession *session = nullptr;
