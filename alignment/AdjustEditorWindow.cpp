@@ -91,8 +91,8 @@ void AdjustEditorWindow::connectHandlers()
     for (int b = 0; b < AdjustBandCount; ++b) {
         connect(Check_Tx[b], &QCheckBox::clicked, this, [this, b](bool on) { Check_Tx_Click(b, on); });
         for (TextBox *box : {Text_Freq_L[b], Text_Freq_H[b]})
-            box->setKeyFilter([](int key, const QLineEdit &typed) {
-                return AdjustLimitKeyAllowed(typed.text()) ? key : 0;
+            box->setKeyFilter([](int key, const BoxState &box) {
+                return AdjustLimitKeyAllowed(box.text()) ? key : 0;
             });
         connect(Text_Freq_H[b], &TextBox::lostFocus, this, [this, b] { Text_Freq_H_LostFocus(b); });
         connect(Text_Freq_L[b], &TextBox::lostFocus, this, [this, b] { Text_Freq_L_LostFocus(b); });

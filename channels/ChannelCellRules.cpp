@@ -53,7 +53,7 @@ int ChannelCellRules::NameKeyFilter(int key)
     return TextBox::refuse(ChannelTexts::NameCharacters);
 }
 
-int ChannelCellRules::keyFilter(int, int col, int key, const QLineEdit &)
+int ChannelCellRules::keyFilter(int, int col, int key, const BoxState &)
 {
     if (col == ColRxTone || col == ColTxTone)
         return ToneKeyFilter(key);

@@ -17,7 +17,7 @@ public:
     void commit(GridCellEditor &editor, int row, int col, const QString &text) override;
     void pick(GridCellEditor &editor, int row, int col, int index) override;
     void enter(GridCellEditor &editor, int row, int col, bool changed) override;
-    int keyFilter(int row, int col, int key, const QLineEdit &box) override;
+    int keyFilter(int row, int col, int key, const BoxState &box) override;
 
     // The tone columns' key filter: digits, the point, D, N, I (capitals),
     // Backspace and Enter.

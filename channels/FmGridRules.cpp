@@ -18,7 +18,7 @@ void FmGridRules::commit(GridCellEditor &, int row, int col, const QString &text
     CommitFmCell(*m_grid, row, col, text);
 }
 
-int FmGridRules::keyFilter(int, int col, int key, const QLineEdit &)
+int FmGridRules::keyFilter(int, int col, int key, const BoxState &)
 {
     if (col != FmGrid::ColName || key == TextBox::KeyEnter || key == TextBox::KeyBackspace
         || FmNameCharacter(QChar(char16_t(key))))

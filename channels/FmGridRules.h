@@ -16,7 +16,7 @@ public:
     void commit(GridCellEditor &editor, int row, int col, const QString &text) override;
     // The name cell refuses in words a character the record cannot hold
     // (FmNameCharacter); the frequency cell takes every key.
-    int keyFilter(int row, int col, int key, const QLineEdit &box) override;
+    int keyFilter(int row, int col, int key, const BoxState &box) override;
 
 private:
     FlexGrid *m_grid;

@@ -125,9 +125,10 @@ QString outOfBandReplacement(int record)
     return QStringLiteral("%1.02500").arg(qint64(whole));
 }
 
-int frequencyKey(const QString &text, int key)
+int frequencyKey(QStringView text, int key)
 {
-    const QString t = text.trimmed();
+    // Read in place: a paste's keys meet the box's whole text one by one.
+    const QStringView t = text.trimmed();
     if (key == u'.')
         return t.isEmpty() ? 0 : key;
     if (key == TextBox::KeyBackspace)

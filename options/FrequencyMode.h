@@ -70,7 +70,7 @@ QString outOfBandReplacement(int record);
 // holds nothing but blanks; a point and Backspace are let through; a digit is
 // dropped once the trimmed text holds more than 8 characters; anything else
 // is dropped.
-int frequencyKey(const QString &text, int key);
+int frequencyKey(QStringView text, int key);
 
 // The longest text a frequency box holds before the too-long warning.
 inline constexpr int FrequencyTextMax = 9;

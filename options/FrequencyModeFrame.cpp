@@ -83,13 +83,14 @@ FrequencyModeFrame::FrequencyModeFrame(Side side, QWidget *parent) : QGroupBox(p
 
     Text_Freq = new TextBox(this);
     Text_Freq->setObjectName(left ? QStringLiteral("Text_Freq_a") : QStringLiteral("Text_Freq_b"));
-    Text_Freq->setKeyFilter([](int key, const QLineEdit &box) {
+    Text_Freq->setKeyFilter([](int key, const BoxState &box) {
         // A typed character replaces the selected text: the limit applies
         // to what stays.
-        QString text = box.text();
-        if (box.hasSelectedText() && key != TextBox::KeyBackspace)
-            text.remove(box.selectionStart(), box.selectedText().size());
-        return frequencyKey(text, key);
+        if (!box.hasSelectedText() || key == TextBox::KeyBackspace)
+            return frequencyKey(box.text(), key);
+        QString rest = box.text();
+        rest.remove(box.selectionStart(), box.selectionLength());
+        return frequencyKey(rest, key);
     });
     Text_Freq->setMinimumWidth(Text_Freq->fontMetrics().horizontalAdvance(QStringLiteral("000.00000")) + 12);
     Label_Freq = namedLabel(this, left ? QStringLiteral("Label_Freq_a") : QStringLiteral("Label_Freq_b"));

@@ -14,13 +14,13 @@ void GridCellRules::enter(GridCellEditor &editor, int, int, bool)
     (void)editor.commitOpenEdit();
 }
 
-int GridCellRules::keyFilter(int, int, int key, const QLineEdit &) { return key; }
+int GridCellRules::keyFilter(int, int, int key, const BoxState &) { return key; }
 
 GridCellEditor::GridCellEditor(FlexGrid *grid, TextBox *text, PickList *list, GridCellRules *rules,
                                QObject *parent)
     : QObject(parent), m_grid(grid), m_text(text), m_list(list), m_rules(rules)
 {
-    auto filter = [this](int key, const QLineEdit &box) { return m_rules->keyFilter(m_row, m_col, key, box); };
+    auto filter = [this](int key, const BoxState &box) { return m_rules->keyFilter(m_row, m_col, key, box); };
     m_text->setKeyFilter(filter);
     m_text->installEventFilter(this);
     if (m_list) {

@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/BoxState.h"
+
 class GridCellEditor;
-class QLineEdit;
 
 // What opens on a cell.
 struct CellEditorChoice {
@@ -38,8 +39,8 @@ public:
     // open with the focus.
     virtual void enter(GridCellEditor &editor, int row, int col, bool changed);
     // The key filter of the text box and of a list that takes typing (see
-    // TextBox::BoxKeyFilter): `box` is the box as the key meets it, the one
-    // to read (a paste is judged in a stand-in of the cell's box). The
-    // default lets every key pass.
-    virtual int keyFilter(int row, int col, int key, const QLineEdit &box);
+    // TextBox::BoxKeyFilter): `box` is the cell's box as the key meets it,
+    // the one to read (for a paste, what typing the keys before it would
+    // have left). The default lets every key pass.
+    virtual int keyFilter(int row, int col, int key, const BoxState &box);
 };

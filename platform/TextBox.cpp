@@ -73,7 +73,7 @@ TextBox::BoxKeyFilter TextBox::asBoxFilter(KeyFilter filter)
 {
     if (!filter)
         return {};
-    return [filter = std::move(filter)](int key, const QLineEdit &) { return filter(key); };
+    return [filter = std::move(filter)](int key, const BoxState &) { return filter(key); };
 }
 
 int TextBox::refuse(const BiText &holds)
@@ -95,18 +95,29 @@ QString TextBox::typingNote() const
     return m_note && m_note->isVisible() ? m_note->text() : QString();
 }
 
-TextBox::Passed TextBox::passInto(const QString &text, int replaced) const
+TextBox::Fit TextBox::fit(const BoxState &box, qsizetype chars, Way way) const
 {
-    Passed out = pass(text, *this);
-    const qsizetype room = m_capacity - (this->text().size() - replaced);
-    if (!out.refusal && m_capacity >= 0 && !out.text.isEmpty() && out.text.size() > room) {
+    const qsizetype limit = m_capacity >= 0 ? m_capacity : box.maxLength();
+    const qsizetype room = limit - (box.text().size() - box.selectionLength());
+    if (chars == 0 || chars <= room)
+        return Fit::Fits;
+    if (m_capacity < 0 || (way == Way::Pasted && m_longer == Longer::CutToFit))
+        return Fit::Cut;
+    return Fit::Beyond;
+}
+
+TextBox::Passed TextBox::passInto(const QString &text) const
+{
+    const BoxState box(*this);
+    Passed out = pass(text, box);
+    if (!out.refusal && fit(box, out.text.size(), Way::Typed) == Fit::Beyond) {
         out.refusal = *m_capacityWords;
         out.text.clear();
     }
     return out;
 }
 
-TextBox::Passed TextBox::pass(const QString &text, const QLineEdit &box) const
+TextBox::Passed TextBox::pass(const QString &text, const BoxState &box) const
 {
     Passed out;
     if (!m_filter) {
@@ -175,44 +186,37 @@ TextBox::Passed TextBox::typeThrough(const QString &text, std::optional<Span> sp
         out.text = text;
         return out;
     }
-    // The keys are typed into a stand-in of the box, never shown, so that a
-    // rule that reads the box (its text, caret or selection) meets each key
-    // as typing would, and the box itself (its undo history and edit mark
-    // with it) is not touched.
-    QLineEdit typed;
-    typed.setMaxLength(maxLength());
-    typed.setText(this->text());
+    // The keys are typed into the box's state, so that a rule that reads
+    // the box (its text, caret or selection) meets each key as typing would,
+    // and the box itself (its undo history and edit mark with it) is not
+    // touched. Each key costs its own length: the state keeps room for the
+    // whole text, and nothing else holds its text while a key goes in.
+    BoxState box(*this);
     if (span && span->length > 0)
-        typed.setSelection(span->start, span->length);
+        box.setSelection(span->start, span->length);
     else if (span)
-        typed.setCursorPosition(span->start);
-    else if (hasSelectedText())
-        typed.setSelection(cursorPosition() == selectionStart() ? selectionEnd() : selectionStart(),
-                           cursorPosition() == selectionStart() ? -selectionLength() : selectionLength());
-    else
-        typed.setCursorPosition(cursorPosition());
-
-    const int limit = m_capacity >= 0 ? m_capacity : maxLength();
-    const bool cut = m_capacity < 0 || m_longer == Longer::CutToFit;
+        box.setCursorPosition(span->start);
+    box.reserve(text.size());
+    out.text.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype step = text.at(i).isHighSurrogate() && i + 1 < text.size()
                 && text.at(i + 1).isLowSurrogate() ? 2 : 1;
         const QString key = text.mid(i, step);
         i += step;
-        const qsizetype room = limit - (typed.text().size() - typed.selectionLength());
-        if (cut && room < key.size())
+        const Fit room = fit(box, key.size(), Way::Pasted);
+        if (room == Fit::Cut)
             break;  // the box is full: the rest is cut
-        const Passed one = pass(key, typed);
+        const Passed one = pass(key, box);
         if (one.refusal || one.text.size() != key.size()) {
             out.refusal = one.refusal.value_or(CannotTake);
             break;
         }
-        if (room < key.size()) {
+        if (room == Fit::Beyond) {
             out.refusal = *m_capacityWords;
             break;
         }
         out.text += one.text;
-        typed.insert(one.text);
+        box.insert(one.text);
     }
     if (out.refusal)
         out.text.clear();
@@ -284,12 +288,12 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
-        if (applyFilter(KeyEnter, *this) == KeyEnter)
+        if (applyFilter(KeyEnter, BoxState(*this)) == KeyEnter)
             emit enterPressed();
         return;
     }
     if (key == Qt::Key_Backspace) {
-        if (applyFilter(KeyBackspace, *this) == 0) {
+        if (applyFilter(KeyBackspace, BoxState(*this)) == 0) {
             event->accept();
             return;
         }
@@ -303,7 +307,7 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const Passed out = passInto(text, int(selectedText().size()));
+    const Passed out = passInto(text);
     event->accept();
     if (out.refusal) {
         // Dropped as it is typed; the keys typed after it still land here.

@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/BoxState.h"
 #include "platform/Language.h"
 
 class TypingNote;
@@ -42,8 +43,8 @@ public:
     // A paste, a drop or an input-method commit is one action with nothing
     // typed behind it: it puts in exactly what typing its characters key by
     // key at the same place, over the same selection, would, each key judged
-    // with the box as typing would leave it (a BoxKeyFilter is handed a
-    // stand-in of the box that holds what that key would meet). Where typing
+    // with the box as typing would leave it (a BoxKeyFilter is handed the
+    // box's state as that key would meet it, BoxState). Where typing
     // would refuse or drop any one of its keys, it is refused whole: nothing
     // of it is inserted, the box is not touched (text, caret, selection,
     // undo history, edit mark), and one message box (exclamation icon, the
@@ -71,11 +72,13 @@ public:
     // in so where the filter takes that; else it is judged as itself.
     using KeyFilter = std::function<int(int key)>;
     // The same for a rule that reads the box (its text, caret or selection):
-    // it is handed the box as the key meets it, and reads that box only. A
-    // typed key hands the box itself; a key of a paste, a drop or a commit
-    // a stand-in holding what typing the keys before it would have left, so
-    // the box itself is never touched while a text is judged.
-    using BoxKeyFilter = std::function<int(int key, const QLineEdit &box)>;
+    // it is handed the box as the key meets it, and reads that only. A typed
+    // key hands the box as it stands; a key of a paste, a drop or a commit
+    // what typing the keys before it would have left (BoxState, kept key by
+    // key), so the box itself is never touched while a text is judged. Read
+    // its text in place (a copy of it, changed, costs its whole length at
+    // every key of a long paste).
+    using BoxKeyFilter = std::function<int(int key, const BoxState &box)>;
 
     explicit TextBox(QWidget *parent = nullptr);
 
@@ -130,22 +133,30 @@ protected:
     void pasteSelection(const QString &selection);
 
 private:
-    int applyFilter(int key, const QLineEdit &box) const { return m_filter ? m_filter(key, box) : key; }
+    int applyFilter(int key, const BoxState &box) const { return m_filter ? m_filter(key, box) : key; }
     // What the filter makes of a text met in `box` (this box for a typed
     // key): the characters to insert, or the words of its refusal.
     struct Passed {
         QString text;
         std::optional<BiText> refusal;
     };
-    Passed pass(const QString &text, const QLineEdit &box) const;
-    // A typed key's text: pass(), then the capacity (a key beyond it is
-    // refused); `replaced` characters of the text give way to what passed.
-    Passed passInto(const QString &text, int replaced) const;
+    Passed pass(const QString &text, const BoxState &box) const;
+    // A typed key's text, met in the box as it stands: pass(), then the
+    // capacity rule.
+    Passed passInto(const QString &text) const;
+    // The capacity rule, one for a typed key and a paste: `chars` more
+    // characters put in over the selection of `box` fit; or the box is
+    // full (a paste stops there and the rest is cut: past a maxLength
+    // alone, or a capacity that cuts; a typed key the line edit drops); or
+    // they go beyond what the box holds, refused with its capacity's words.
+    enum class Fit { Fits, Cut, Beyond };
+    enum class Way { Typed, Pasted };
+    Fit fit(const BoxState &box, qsizetype chars, Way way) const;
     // What typing `text` key by key would put in at the caret over the
     // selection (or over `span` of the text): a control character other
     // than a line break refuses it whole (CannotTake), in every box; then
     // each key is judged as the box would stand when it comes, the ones
-    // before it in: they are typed into a stand-in of the box, which a
+    // before it in: they are typed into the box's state (BoxState), which a
     // BoxKeyFilter is handed. A key that typing would refuse or drop
     // refuses the whole text, with the filter's words or CannotTake; a
     // text past the box's capacity is refused or cut as the capacity says,

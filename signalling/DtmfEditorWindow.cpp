@@ -64,7 +64,7 @@ DtmfEditorWindow::DtmfEditorWindow(QWidget *parent) : EditorWindow(parent)
         TextBox *box = controls.codeBoxes[k];
         // At most 16 characters, typed or pasted: the field holds 16 codes.
         box->setCapacity(DtmfCodeLength, DtmfCodeLengthWords, TextBox::Longer::CutToFit);
-        box->setKeyFilter([](int key, const QLineEdit &typed) { return DtmfCodeKey(key, typed.text()); });
+        box->setKeyFilter([](int key, const BoxState &box) { return DtmfCodeKey(key, box.text()); });
         connect(box, &QLineEdit::textChanged, this, [this, k] { codeChanged(k); });
         connect(box, &TextBox::lostFocus, this, &DtmfEditorWindow::ShowDtmf);
     }

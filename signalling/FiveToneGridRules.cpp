@@ -117,7 +117,7 @@ void FiveToneEncodeRules::commit(GridCellEditor &editor, int row, int col, const
         ClearGridRow(*m_grid, row, 4);
 }
 
-int FiveToneEncodeRules::keyFilter(int, int col, int key, const QLineEdit &box)
+int FiveToneEncodeRules::keyFilter(int, int col, int key, const BoxState &box)
 {
     if (col < 1 || col > 3)
         return key;

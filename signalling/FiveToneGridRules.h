@@ -35,7 +35,7 @@ public:
     CellEditorChoice editorFor(int row, int col) override;
     void pick(GridCellEditor &editor, int row, int col, int index) override;
     void commit(GridCellEditor &editor, int row, int col, const QString &text) override;
-    int keyFilter(int row, int col, int key, const QLineEdit &box) override;
+    int keyFilter(int row, int col, int key, const BoxState &box) override;
 
 private:
     FlexGrid *m_grid;

@@ -81,7 +81,7 @@ TwoToneEditorWindow::TwoToneEditorWindow(QWidget *parent) : EditorWindow(parent)
 
     for (int k = 0; k < 4; ++k) {
         TextBox *box = controls.toneBoxes[k];
-        box->setKeyFilter([](int key, const QLineEdit &typed) { return TwoToneToneBoxKey(key, typed.text()); });
+        box->setKeyFilter([](int key, const BoxState &box) { return TwoToneToneBoxKey(key, box.text()); });
         connect(box, &TextBox::lostFocus, this, [this, k] { toneBoxLeft(k); });
     }
     for (int k = 0; k < TwoToneTimingCount; ++k)

@@ -32,7 +32,7 @@ void TwoToneEncodeRules::commit(GridCellEditor &, int row, int col, const QStrin
         m_redraw();
 }
 
-int TwoToneEncodeRules::keyFilter(int, int, int key, const QLineEdit &)
+int TwoToneEncodeRules::keyFilter(int, int, int key, const BoxState &)
 {
     return TwoToneEncodeKey(key);
 }

@@ -20,7 +20,7 @@ public:
 
     CellEditorChoice editorFor(int row, int col) override;
     void commit(GridCellEditor &editor, int row, int col, const QString &text) override;
-    int keyFilter(int row, int col, int key, const QLineEdit &box) override;
+    int keyFilter(int row, int col, int key, const BoxState &box) override;
 
 private:
     std::function<void()> m_redraw;

@@ -172,7 +172,7 @@ void TstPickList::aFilterReadsTheEditFieldItIsHanded()
 {
     MsgBoxRecorder::install();
     PickList list;
-    list.setKeyFilter([](int k, const QLineEdit &box) { return box.text().size() >= 3 ? 0 : k; });
+    list.setKeyFilter([](int k, const BoxState &box) { return box.text().size() >= 3 ? 0 : k; });
     list.setTypingAllowed(true);
     QTest::keyClicks(&list, QStringLiteral("12345"));
     QCOMPARE(list.text(), QStringLiteral("123"));

@@ -151,6 +151,10 @@ private slots:
     void enterRaisesEnterOnce();
     void lostFocusFiresOncePerRealMove();
     void modalBoxInLostFocusDoesNotFireAgain();
+
+    // A long paste's outcome.
+    void aLongPasteIsJudgedAsTypingWould_data();
+    void aLongPasteIsJudgedAsTypingWould();
 };
 
 void TstTextBox::typedKeysPassTheFilter_data()
@@ -879,7 +883,7 @@ void TstTextBox::aPasteMeetsTheBoxAsItsKeysWould()
     twoBoxesFirstFocused(window, a, b);
     if (QTest::currentTestFailed())
         return;
-    a->setKeyFilter([](int k, const QLineEdit &box) {
+    a->setKeyFilter([](int k, const BoxState &box) {
         // What stays once the key has replaced the selection, in the box
         // as the key meets it.
         QString t = box.text();
@@ -1052,6 +1056,7 @@ void TstTextBox::anAcceptedPasteIsUndoneAlone()
     QCOMPARE(box.text(), QString());
 }
 
+<<<<<<< HEAD
 // An input-method commit is one line, as a paste is: the line breaks an
 // input method commits (Enter in some modes) go, in a box with a key filter
 // (which would refuse them) and in one without (which would hold them).
@@ -1077,6 +1082,78 @@ void TstTextBox::aCommitIsOneLine()
     QCOMPARE(box.text(), QStringLiteral("ABOKCD"));
     QCOMPARE(box.cursorPosition(), 4);
     QCOMPARE(boxes.size(), 0);
+}
+
+// A long paste has the outcome typing its characters would: taken whole,
+// cut where the box is full, or refused whole when a key of it would be
+// refused or dropped, however far into it that key comes, and put in at the
+// caret between the text before and after it. The rule here reads the box:
+// a key is dropped once the box holds 40 000 characters.
+void TstTextBox::aLongPasteIsJudgedAsTypingWould_data()
+{
+    QTest::addColumn<QString>("start");  // '|' is the caret; [ ] the selection
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<int>("capacity");  // refuses what goes beyond; -1: none
+    QTest::addColumn<bool>("ruled");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");  // empty: refused, the box as it was
+    const QString a50k(50000, QLatin1Char('A'));
+    const QString a32k(32767, QLatin1Char('A'));
+    const QString a30k(30000, QLatin1Char('A'));
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("no rule, cut at the maxLength") << "[xy]" << -1 << -1 << false << a50k << a32k;
+    QTest::newRow("no rule, in the middle") << "ab|cd" << -1 << -1 << false << a30k
+                                            << QStringLiteral("ab") + a30k + QStringLiteral("cd");
+    QTest::newRow("no rule, in the middle, cut") << "ab|cd" << -1 << -1 << false << a50k
+                                                 << QStringLiteral("ab") + a32k.left(32763) + QStringLiteral("cd");
+    QTest::newRow("pairs beyond a capacity that refuses") << "|" << -1 << 32767 << false << emoji.repeated(20000) << "";
+    QTest::newRow("the rule takes it") << "[xy]" << 45000 << -1 << true << a30k + "B" << a30k + "B";
+    const QString a40k(40000, QLatin1Char('A'));
+    QTest::newRow("the rule takes it to its last key, the selection gone")
+        << "[xy]" << 45000 << -1 << true << a40k << a40k;
+    QTest::newRow("the rule drops a key far in") << "[xy]" << 45000 << -1 << true << a40k + "A" << "";
+    QTest::newRow("a refused character at the end") << "[xy]" << -1 << -1 << true << a30k + "\t" << "";
+    QTest::newRow("a character the rule refuses at the end") << "12|" << -1 << -1 << true
+                                                           << a30k + QString::fromUtf8("中") << "";
+    QTest::newRow("beyond a capacity that refuses") << "[xy]" << -1 << 40000 << false << a50k << "";
+    QTest::newRow("within a capacity that refuses") << "xy|" << -1 << 40000 << false << a30k
+                                                    << QStringLiteral("xy") + a30k;
+}
+
+void TstTextBox::aLongPasteIsJudgedAsTypingWould()
+{
+    QFETCH(QString, start);
+    QFETCH(int, maxLength);
+    QFETCH(int, capacity);
+    QFETCH(bool, ruled);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    MsgBoxRecorder::install();
+    TextBox box;
+    if (ruled)
+        box.setKeyFilter([](int k, const BoxState &b) {
+            if (k > 0xFF || k < ' ')
+                return TextBox::refuse(HoldsLatin);
+            return b.text().size() >= 40000 ? 0 : k;
+        });
+    if (capacity >= 0)
+        box.setCapacity(capacity, HoldsFour);
+    if (maxLength >= 0)
+        box.setMaxLength(maxLength);
+    QString plain = start;
+    plain.remove(QLatin1Char('|')).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    box.setText(plain);
+    if (start.contains(QLatin1Char('[')))
+        box.setSelection(int(start.indexOf(QLatin1Char('['))),
+                         int(start.indexOf(QLatin1Char(']')) - start.indexOf(QLatin1Char('['))) - 1);
+    else
+        box.setCursorPosition(int(start.indexOf(QLatin1Char('|'))));
+    box.pasteText(text);
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(box.text().size(), after.isEmpty() ? plain.size() : after.size());
+    QVERIFY(box.text() == (after.isEmpty() ? plain : after));
+    QCOMPARE(boxes.size(), after.isEmpty() ? 1 : 0);
 }
 
 QTEST_MAIN(TstTextBox)

@@ -1,0 +1,48 @@
+#pragma once
+// The box as a key meets it: its text, caret, selection and maxLength, what
+// a key rule that reads its box is handed (TextBox::BoxKeyFilter). A typed
+// key meets the box as it stands; each key of a paste, a drop or an
+// input-method commit meets what typing the keys before it would have left,
+// kept here key by key without touching the box, in time that grows with the
+// number of keys, not with their square.
+#include <QString>
+#include <QStringView>
+
+class QLineEdit;
+
+class BoxState
+{
+public:
+    // The box as it stands (its text is shared, not copied).
+    explicit BoxState(const QLineEdit &box);
+    BoxState(const QString &text, int maxLength);
+
+    // Read as the line edit's members of the same names are.
+    const QString &text() const { return m_text; }
+    int cursorPosition() const { return m_caret; }
+    bool hasSelectedText() const { return m_selLength > 0; }
+    int selectionStart() const { return hasSelectedText() ? m_selStart : -1; }
+    int selectionEnd() const { return hasSelectedText() ? m_selStart + m_selLength : -1; }
+    int selectionLength() const { return m_selLength; }
+    QString selectedText() const { return m_text.mid(m_selStart, m_selLength); }
+    int maxLength() const { return m_maxLength; }
+
+    // The caret at `pos`, nothing selected.
+    void setCursorPosition(int pos);
+    // `length` characters from `start` selected (backwards for a negative
+    // length), the caret at start + length, as the line edit's.
+    void setSelection(int start, int length);
+    // Room for `more` characters to come behind what the box holds now, so
+    // that inserting them copies nothing already in.
+    void reserve(qsizetype more);
+    // What typing `text` does: the selection gives way, `text` goes in at
+    // the caret, cut at maxLength, and the caret stands behind it.
+    void insert(QStringView text);
+
+private:
+    QString m_text;
+    int m_caret = 0;
+    int m_selStart = 0;
+    int m_selLength = 0;
+    int m_maxLength = 32767;
+};
