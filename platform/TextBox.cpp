@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -393,19 +394,58 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
+TextBox::Passed TextBox::judgeDrop(const QDropEvent &event)
+{
+    if (!event.mimeData()->hasText())
+        return {};
+    // Judged as a paste is, landing where it is dropped: the line edit
+    // takes the selection away first and removes no text of its own for a
+    // drag that started in it (its drags copy), so nothing gives way to it.
+    const int at = cursorPositionAt(event.position().toPoint());
+    return typeThrough(oneLine(event.mimeData()->text()), Span{at, 0});
+}
+
+bool TextBox::takesDrop(const QDropEvent &event)
+{
+    if (!event.mimeData()->hasText())
+        return true;  // the line edit's own answer
+    const Passed out = judgeDrop(event);
+    return !out.refusal && !out.text.isEmpty();
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        QLineEdit::dragEnterEvent(event);
+        return;
+    }
+    // The entry of a text is taken, so that the box is asked about every
+    // move over it (a widget that refuses the entry hears of none): each
+    // move, the one right behind the entry first, says whether the text
+    // would be taken where it would land.
+    event->acceptProposedAction();
+}
+
+void TextBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!takesDrop(*event)) {
+        // Refused here: the pointer shows that the box won't take it, and
+        // a release here is a drop nobody took, which the program the drag
+        // came from neither moves nor copies.
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(event);
+}
+
 void TextBox::dropEvent(QDropEvent *event)
 {
     const bool hasText = event->mimeData()->hasText();
-    Passed out;
-    if (hasText) {
-        // Judged as a paste is, landing where it is dropped: the line edit
-        // takes the selection away first and removes no text of its own for
-        // a drag that started in it (its drags copy), so nothing gives way
-        // to it.
-        const int at = cursorPositionAt(event->position().toPoint());
-        out = typeThrough(oneLine(event->mimeData()->text()), Span{at, 0});
-    }
+    const Passed out = judgeDrop(*event);
     if (out.refusal) {
+        // Nothing was taken: the program the drag came from neither moves
+        // nor copies its text.
+        event->setDropAction(Qt::IgnoreAction);
         event->ignore();
         if (isReadOnly())
             return;
@@ -422,6 +462,7 @@ void TextBox::dropEvent(QDropEvent *event)
         return;
     }
     if (out.text.isEmpty()) {
+        event->setDropAction(Qt::IgnoreAction);
         event->ignore();
         return;
     }

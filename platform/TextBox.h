@@ -13,7 +13,10 @@
 // mark included). A text holding a character no key types into a box (a
 // control character other than a line break: Tab, Escape, DEL...) is
 // refused so in every box, with a key filter or without. See KeyRefused. A
-// drop gives the box the focus, as a click does, taken or refused.
+// drop gives the box the focus, as a click does, taken or refused; a drag
+// whose text the box refuses is refused as it moves over the box (the
+// pointer shows it will not be taken), and the program it came from sees a
+// drop nobody took: it neither moves nor copies.
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
@@ -124,6 +127,10 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // A dragged text is judged at each move over the box where it would
+    // land, as the drop would judge it: one the box refuses is ignored there.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     // The middle button's release pastes the X primary selection, where the
     // system has one and the box is not read-only: pasteSelection.
@@ -166,6 +173,12 @@ private:
         int length;
     };
     Passed typeThrough(const QString &text, std::optional<Span> span = std::nullopt) const;
+    // A dragged or dropped text, judged where it would land (typeThrough);
+    // nothing to judge when it holds no text.
+    Passed judgeDrop(const QDropEvent &event);
+    // Whether a drop here would put its text in: not one that is refused or
+    // puts nothing in (a full box that cuts it).
+    bool takesDrop(const QDropEvent &event);
     // The accepted text of a paste goes in as a step of the undo history of
     // its own, as the line edit's own paste does.
     void insertAsOneStep(const QString &text);

@@ -152,7 +152,10 @@ private slots:
     void lostFocusFiresOncePerRealMove();
     void modalBoxInLostFocusDoesNotFireAgain();
 
-    // A long paste's outcome.
+    // A dragged text, judged at each move over the box; a long paste's
+    // outcome.
+    void aRefusedDragIsRefusedAsItMoves_data();
+    void aRefusedDragIsRefusedAsItMoves();
     void aLongPasteIsJudgedAsTypingWould_data();
     void aLongPasteIsJudgedAsTypingWould();
 };
@@ -1056,7 +1059,6 @@ void TstTextBox::anAcceptedPasteIsUndoneAlone()
     QCOMPARE(box.text(), QString());
 }
 
-<<<<<<< HEAD
 // An input-method commit is one line, as a paste is: the line breaks an
 // input method commits (Enter in some modes) go, in a box with a key filter
 // (which would refuse them) and in one without (which would hold them).
@@ -1082,6 +1084,77 @@ void TstTextBox::aCommitIsOneLine()
     QCOMPARE(box.text(), QStringLiteral("ABOKCD"));
     QCOMPARE(box.cursorPosition(), 4);
     QCOMPARE(boxes.size(), 0);
+}
+
+// A text dragged over a box is judged where it would land, as its drop
+// would be: one the box refuses is ignored at each move over the box (no
+// drop is offered there, the pointer shows it), and if its drop
+// comes all the same, the drop is ignored with no action, so the program
+// the drag came from neither moves nor copies it; the box keeps its text
+// and says why once. One that puts nothing in (a full box that cuts) is no
+// drop either, without a word. One taken is taken as before.
+void TstTextBox::aRefusedDragIsRefusedAsItMoves_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("capacity");  // a capacity that cuts; -1: none
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("words");  // the message of the refused drop
+    QTest::addColumn<bool>("taken");
+    const QString cannotTake = QStringLiteral("This box cannot take that text .");
+    QTest::newRow("a Tab") << "4\t5" << -1 << "123" << cannotTake << false;
+    QTest::newRow("a character the rule refuses") << "4x5" << -1 << "123" << "Digits only ." << false;
+    QTest::newRow("a key the rule drops") << "4 5" << -1 << "123" << cannotTake << false;
+    QTest::newRow("a full box that cuts") << "45" << 3 << "123" << "" << false;
+    QTest::newRow("taken") << "45" << -1 << "12345" << "" << true;
+    QTest::newRow("taken, a line break dropped") << "4\n5" << -1 << "12345" << "" << true;
+}
+
+void TstTextBox::aRefusedDragIsRefusedAsItMoves()
+{
+    QFETCH(QString, text);
+    QFETCH(int, capacity);
+    QFETCH(QString, after);
+    QFETCH(QString, words);
+    QFETCH(bool, taken);
+    MsgBoxRecorder::install();
+    QWidget window;
+    auto *box = new TextBox(&window);
+    box->setKeyFilter(digitKeys);
+    if (capacity >= 0)
+        box->setCapacity(capacity, HoldsFour, TextBox::Longer::CutToFit);
+    box->setGeometry(10, 10, 200, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box->setText(QStringLiteral("123"));
+    QMimeData data;
+    data.setText(text);
+    // At the end of the text, offered as a copy or a move, the move
+    // proposed (as Shift proposes it).
+    const QPoint at(box->width() - 4, box->height() / 2);
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    // The entry is taken, so that the moves are asked about; the move
+    // right behind it answers for the place.
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(enter.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(box, &enter);
+    QVERIFY(enter.isAccepted());
+    for (const QPoint &to : {at, at - QPoint(1, 0)}) {
+        QDragMoveEvent move(to, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(box, &move);
+        QCOMPARE(move.isAccepted(), taken);
+    }
+    // The release; refused, as if the drop had come all the same.
+    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(box, &drop);
+    QCOMPARE(drop.isAccepted(), taken);
+    QCOMPARE(drop.dropAction(), taken ? Qt::MoveAction : Qt::IgnoreAction);
+    QCoreApplication::processEvents();  // its words come once the drag has ended
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(box->text(), after);
+    QCOMPARE(boxes.size(), words.isEmpty() ? 0 : 1);
+    if (!words.isEmpty())
+        QCOMPARE(boxes[0].text, words);
 }
 
 // A long paste has the outcome typing its characters would: taken whole,
