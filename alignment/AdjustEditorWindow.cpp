@@ -92,7 +92,9 @@ void AdjustEditorWindow::connectHandlers()
         connect(Check_Tx[b], &QCheckBox::clicked, this, [this, b](bool on) { Check_Tx_Click(b, on); });
         for (TextBox *box : {Text_Freq_L[b], Text_Freq_H[b]})
             box->setKeyFilter([](int key, const BoxState &box) {
-                return AdjustLimitKeyAllowed(box.text()) ? key : 0;
+                // The rule reads the text without its blanks at the ends,
+                // which the box keeps as a paste's blanks go in.
+                return AdjustLimitKeyAllowed(box.trimmedText().toString()) ? key : 0;
             });
         connect(Text_Freq_H[b], &TextBox::lostFocus, this, [this, b] { Text_Freq_H_LostFocus(b); });
         connect(Text_Freq_L[b], &TextBox::lostFocus, this, [this, b] { Text_Freq_L_LostFocus(b); });

@@ -1,7 +1,9 @@
 // How long a long paste takes to be judged and put in, key rules and the
 // box's own insert included: 50 000 characters pasted over the whole text
 // of channel 1's name and receive-frequency cells, the FM editor's
-// frequency cell and a box without a key rule. Run by hand: prints
+// frequency cell and a box without a key rule, and 50 000 blanks behind
+// "136" in an alignment limit box (a rule that reads the box's text without
+// its blank ends, which takes every blank). Run by hand: prints
 // milliseconds. Judging is linear in the text's length: each stays well
 // under a quarter of a second.
 #include <QApplication>
@@ -11,6 +13,7 @@
 
 #include "channels/ChannelRecord.h"
 #include "channels/FmRecord.h"
+#include "support/AdjustEditorFixture.h"
 #include "support/ChannelEditorFixture.h"
 #include "support/FmEditorFixture.h"
 #include "support/MdiStage.h"
@@ -81,6 +84,23 @@ int main(int argc, char *argv[])
     report("FM channel 1's frequency cell, '1'", fm->Text_Edit, pasteOver(fm->Text_Edit, digits), digits);
     fm->Text_Edit->undo();
     FmEditorFixture::cleanup();
+    main.reset();
+
+    AdjustEditorFixture::reset();
+    main = std::make_unique<MainStandIn>(QSize(800, 600));
+    (void)main->waitActive();
+    AdjustEditorWindow *adj = AdjustEditorFixture::load();
+    TextBox *limit = adj ? adj->findChild<TextBox *>(QStringLiteral("Text_Freq_L(0)")) : nullptr;
+    const QString blanks(Length, QLatin1Char(' '));
+    if (limit) {
+        limit->setText(QStringLiteral("136"));
+        limit->end(false);
+        QElapsedTimer t;
+        t.start();
+        limit->pasteText(blanks);
+        report("alignment limit, ' ' behind 136", limit, t.nsecsElapsed() / 1e6, blanks);
+    }
+    AdjustEditorFixture::cleanup();
     main.reset();
 
     TextBox plain;

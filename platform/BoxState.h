@@ -26,6 +26,10 @@ public:
     int selectionLength() const { return m_selLength; }
     QString selectedText() const { return m_text.mid(m_selStart, m_selLength); }
     int maxLength() const { return m_maxLength; }
+    // The text without the blanks (U+0020) at its ends, as TrimSpaces reads
+    // it, for a rule that reads no more than that: kept as keys go in, so
+    // that it costs a key nothing however many blanks the box holds.
+    QStringView trimmedText() const;
 
     // The caret at `pos`, nothing selected.
     void setCursorPosition(int pos);
@@ -40,7 +44,14 @@ public:
     void insert(QStringView text);
 
 private:
+    // The first and last character of the text that is no blank (-1: none);
+    // worked out again only once a selection has given way.
+    void findEnds() const;
+
     QString m_text;
+    mutable bool m_endsKnown = false;
+    mutable qsizetype m_first = -1;
+    mutable qsizetype m_last = -1;
     int m_caret = 0;
     int m_selStart = 0;
     int m_selLength = 0;

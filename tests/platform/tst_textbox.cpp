@@ -158,6 +158,8 @@ private slots:
     void aRefusedDragIsRefusedAsItMoves();
     void aLongPasteIsJudgedAsTypingWould_data();
     void aLongPasteIsJudgedAsTypingWould();
+    void aRuleReadingTheTrimmedTextMeetsWhatTypingLeaves_data();
+    void aRuleReadingTheTrimmedTextMeetsWhatTypingLeaves();
 };
 
 void TstTextBox::typedKeysPassTheFilter_data()
@@ -1227,6 +1229,62 @@ void TstTextBox::aLongPasteIsJudgedAsTypingWould()
     QCOMPARE(box.text().size(), after.isEmpty() ? plain.size() : after.size());
     QVERIFY(box.text() == (after.isEmpty() ? plain : after));
     QCOMPARE(boxes.size(), after.isEmpty() ? 1 : 0);
+}
+
+// A rule that reads only the text without its blanks at the ends (as the
+// alignment limit boxes' does: a key while it holds at most three
+// characters) reads it from the box's state, kept as the keys go in: the
+// paste ends as it does for the same rule reading the whole text, wherever
+// the keys go in and whatever they replace.
+void TstTextBox::aRuleReadingTheTrimmedTextMeetsWhatTypingLeaves_data()
+{
+    QTest::addColumn<QString>("start");  // '|' is the caret; [ ] the selection
+    QTest::addColumn<QString>("text");
+    const QString blanks(30000, QLatin1Char(' '));
+    QTest::newRow("blanks behind three") << "136|" << blanks;
+    QTest::newRow("blanks, then a fourth") << "136|" << blanks + "7";
+    QTest::newRow("blanks and a digit in front") << "|136" << "   1";
+    QTest::newRow("in the middle") << "1|3" << "  2";
+    QTest::newRow("between blanks") << "  |  " << " 1 2 3 ";
+    QTest::newRow("over the selection") << "1[3 6]" << " 4 5";
+    QTest::newRow("over all of it") << "[1 3 6]" << blanks + "1234";
+}
+
+void TstTextBox::aRuleReadingTheTrimmedTextMeetsWhatTypingLeaves()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, text);
+    const auto trimmedSize = [](const QString &t) {
+        qsizetype a = 0, b = t.size();
+        while (a < b && t.at(a) == QLatin1Char(' '))
+            ++a;
+        while (b > a && t.at(b - 1) == QLatin1Char(' '))
+            --b;
+        return b - a;
+    };
+    MsgBoxRecorder::install();
+    QStringList after;
+    for (bool kept : {true, false}) {
+        TextBox box;
+        if (kept)
+            box.setKeyFilter([](int k, const BoxState &b) { return b.trimmedText().size() > 3 ? 0 : k; });
+        else
+            box.setKeyFilter([trimmedSize](int k, const BoxState &b) { return trimmedSize(b.text()) > 3 ? 0 : k; });
+        QString plain = start;
+        plain.remove(QLatin1Char('|')).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+        box.setText(plain);
+        if (start.contains(QLatin1Char('[')))
+            box.setSelection(int(start.indexOf(QLatin1Char('['))),
+                             int(start.indexOf(QLatin1Char(']')) - start.indexOf(QLatin1Char('['))) - 1);
+        else
+            box.setCursorPosition(int(start.indexOf(QLatin1Char('|'))));
+        box.pasteText(text);
+        after << box.text();
+    }
+    const int boxes = int(MsgBoxRecorder::boxes().size());
+    MsgBoxRecorder::uninstall();
+    QVERIFY(after[0] == after[1]);
+    QVERIFY(boxes == 0 || boxes == 2);
 }
 
 QTEST_MAIN(TstTextBox)
