@@ -454,8 +454,8 @@ void TextBox::dropEvent(QDropEvent *event)
         QTimer::singleShot(0, this, [this, holds = *out.refusal] { sayRefused(holds); });
         return;
     }
-    if (!hasText || !filtering()) {
-        // Nothing to judge, or nothing a filter changes: the line edit's own.
+    if (!hasText || out.text == event->mimeData()->text()) {
+        // Nothing to judge, or taken as it stands: the line edit's own.
         QLineEdit::dropEvent(event);
         if (event->isAccepted())
             takeFocusFromDrop();

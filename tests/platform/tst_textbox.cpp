@@ -1102,13 +1102,18 @@ void TstTextBox::aRefusedDragIsRefusedAsItMoves_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("words");  // the message of the refused drop
     QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("ruled");  // a digit rule; false: no rule at all
     const QString cannotTake = QStringLiteral("This box cannot take that text .");
-    QTest::newRow("a Tab") << "4\t5" << -1 << "123" << cannotTake << false;
-    QTest::newRow("a character the rule refuses") << "4x5" << -1 << "123" << "Digits only ." << false;
-    QTest::newRow("a key the rule drops") << "4 5" << -1 << "123" << cannotTake << false;
-    QTest::newRow("a full box that cuts") << "45" << 3 << "123" << "" << false;
-    QTest::newRow("taken") << "45" << -1 << "12345" << "" << true;
-    QTest::newRow("taken, a line break dropped") << "4\n5" << -1 << "12345" << "" << true;
+    QTest::newRow("a Tab") << "4\t5" << -1 << "123" << cannotTake << false << true;
+    QTest::newRow("a character the rule refuses") << "4x5" << -1 << "123" << "Digits only ." << false << true;
+    QTest::newRow("a key the rule drops") << "4 5" << -1 << "123" << cannotTake << false << true;
+    QTest::newRow("a full box that cuts") << "45" << 3 << "123" << "" << false << true;
+    QTest::newRow("taken") << "45" << -1 << "12345" << "" << true << true;
+    QTest::newRow("taken, a line break dropped") << "4\n5" << -1 << "12345" << "" << true << true;
+    // A box with no rule drops the line breaks of a drop as it does a
+    // paste's, and refuses a Tab as every box does.
+    QTest::newRow("no rule, a line break dropped") << "4\n5" << -1 << "12345" << "" << true << false;
+    QTest::newRow("no rule, a Tab") << "4\t5" << -1 << "123" << cannotTake << false << false;
 }
 
 void TstTextBox::aRefusedDragIsRefusedAsItMoves()
@@ -1118,10 +1123,12 @@ void TstTextBox::aRefusedDragIsRefusedAsItMoves()
     QFETCH(QString, after);
     QFETCH(QString, words);
     QFETCH(bool, taken);
+    QFETCH(bool, ruled);
     MsgBoxRecorder::install();
     QWidget window;
     auto *box = new TextBox(&window);
-    box->setKeyFilter(digitKeys);
+    if (ruled)
+        box->setKeyFilter(digitKeys);
     if (capacity >= 0)
         box->setCapacity(capacity, HoldsFour, TextBox::Longer::CutToFit);
     box->setGeometry(10, 10, 200, 24);
