@@ -5,6 +5,9 @@ BUILD    ?= build
 ASAN     ?= build-asan
 JOBS     ?= $(shell nproc)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# WERROR=1 (as CI sets it) builds with every compiler warning as an error.
+WERROR   ?=
+WERROR_ON := $(if $(WERROR),ON,OFF)
 
 .PHONY: deps configure build run test sanitize bench clean
 
@@ -18,9 +21,12 @@ deps:
 	fi
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_WERROR=$(WERROR_ON)
 
+# An existing build folder takes the WERROR of this run too.
 configure: deps $(BUILD)/CMakeCache.txt
+	@grep -qx 'ZQ_WERROR:BOOL=$(WERROR_ON)' $(BUILD)/CMakeCache.txt \
+	    || cmake -S . -B $(BUILD) -DZQ_WERROR=$(WERROR_ON)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -32,7 +38,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 sanitize: deps
-	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_WERROR=$(WERROR_ON)
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)

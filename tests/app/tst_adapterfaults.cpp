@@ -19,6 +19,7 @@
 #include "support/LinkFrames.h"
 #include "support/LinkTestBench.h"
 #include "support/LinkTestHost.h"
+#include "support/WholeWriteMap.h"
 
 using namespace LinkFrames;
 
@@ -61,7 +62,7 @@ private slots:
         radio->options().adapterPacketMs = packetMs;
         const QByteArray data = pattern(9, OptionBlocks * 64);
         radio->setBytes(OptionBase, data);
-        for (int r = 0; r < WholeWriteRows; ++r)
+        for (int r = 0; r < ImageRows; ++r)
             for (int c = 0; c < 16; ++c)
                 MemoryImage[r][c] = qint16((r * 3 + c) & 0xFF);
         LinkTestHost host(write ? LinkProfile::wholeWrite() : LinkProfile::options(), radio.get());
@@ -71,7 +72,8 @@ private slots:
         QCOMPARE(done.count(), 1);
         QCOMPARE(countFrames(radio->frameBytes(), Handshake), 1);
         if (write) {
-            QCOMPARE(radio->bytes(0, WholeWriteRows * 16), imageBytes(0, WholeWriteRows));
+            QCOMPARE(rowsHeard(radio->frameBytes()), WholeWriteMap::rows());
+            QCOMPARE(radio->bytes(0, WholeWriteMap::EndAddress), WholeWriteMap::imageSent());
         } else {
             QCOMPARE(imageBytes(OptionBase / 16, OptionBlocks * 4), data);
             QCOMPARE(radio->frameBytes(), readFrames(OptionBase, OptionBlocks));

@@ -5,37 +5,55 @@
 // toolbar, Exit) refuses as Cancel does; the report that was due comes all
 // the same. A refusal box lets the exchange run on, and the exchange's own
 // report still comes while one is open. A port held by the program's own
-// exchange is called busy. Every window says a failure in its status line.
+// exchange is called busy: while one window's exchange runs, another
+// window's Read or Write, and the password window's, say so before they
+// ask anything or touch the image, and put nothing on the line. Every window
+// says a failure in its status line, and keeps its size and its buttons
+// their places when its progress bar shows.
 // Against the simulated radio, pressed where a person sees it.
+#include "channels/ChannelEditorWindow.h"
 #include "linkwindows/EditorWindow.h"
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
 #include "link/PasswordTexts.h"
 #include "linkwindows/PasswordWindow.h"
-#include "linkwindows/WholeRadioLink.h"
 #include "linkwindows/WholeRadioTexts.h"
 #include "channels/ChannelWindowNames.h"
 #include "linkwindows/WindowNames.h"
 #include "options/OptionWindowNames.h"
 #include "linkwindows/WriteWindow.h"
+#include "memory/ImageChanges.h"
 #include "memory/MemoryImage.h"
+#include "memory/MemoryMap.h"
+#include "platform/FlexGrid.h"
+#include "platform/Form.h"
+#include "platform/GridCellEditor.h"
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
 #include "platform/VbTimer.h"
 #include "shell/ImageFile.h"
 #include "shell/MainWindow.h"
+#include "signalling/SignallingWindowNames.h"
 #include "support/BoxTexts.h"
 #include "support/ClickWhereSeen.h"
+#include "support/FakeCommControl.h"
 #include "support/FrameCloseBox.h"
+#include "support/ImageBytes.h"
+#include "support/LinkFrames.h"
 #include "support/MenuClick.h"
+#include "support/PostedEvents.h"
 #include "support/StalledWrite.h"
 #include "support/WholeProgram.h"
+#include "support/WholeWriteMap.h"
 
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 const QString Busy = LinkText::Busy.text();
@@ -44,14 +62,14 @@ const QString FailedPartWritten = Failed + QLatin1Char('\n') + LinkText::PartWri
 
 bool isHandshake(const QByteArray &f) { return f.startsWith('\x55'); }
 
-// The image rows 0 to rows - 1 as the radio stores them.
-QByteArray imageBytes(int rows)
+// Where each push button of `w` stands in it, by name.
+QMap<QString, QRect> buttonPlaces(QWidget *w)
 {
-    QByteArray b;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < 16; ++c)
-            b += char(quint8(MemoryImage[r][c]));
-    return b;
+    QMap<QString, QRect> places;
+    for (QPushButton *b : w->findChildren<QPushButton *>())
+        if (b->isVisibleTo(w))
+            places[b->objectName()] = QRect(b->mapTo(w, QPoint(0, 0)), b->size());
+    return places;
 }
 }
 
@@ -103,6 +121,17 @@ class TestBusyExchange : public QObject
             auto *chann = Windows::get<EditorWindow>(WindowName::frm_chann);
             return chann && Windows::show(WindowName::frm_chann) && clickWhereSeen(chann->Command_Write);
         }
+        if (way == "channel window's Read") {
+            auto *chann = Windows::get<EditorWindow>(WindowName::frm_chann);
+            return chann && Windows::show(WindowName::frm_chann) && clickWhereSeen(chann->Command_read);
+        }
+        if (way == "write window's Write") {
+            if (!chooseMenuEntry(program.main, program.main->menuEntry(QStringLiteral("Program")),
+                                 QStringLiteral("Prog_write")))
+                return false;
+            auto *write = Windows::get<WriteWindow>(WindowName::Form_Comm_Write);
+            return write && clickWhereSeen(write->startButton());
+        }
         if (way == "Read")
             return clickWhereSeen(button("Command_read"));
         if (way == "Default")
@@ -115,6 +144,49 @@ class TestBusyExchange : public QObject
             return clickWhereSeen(button("Command_Cancel"));
         qWarning("no way named %s", qPrintable(way));
         return false;
+    }
+
+    // The 2-tone editor's Write, clicked where it is seen, up to `moment`:
+    // "frame out" (its rows on the line, the radio answering them all),
+    // "retry pause" (its tenth row unanswered once: in the pause before the
+    // retry) or "wait" (unanswered from its tenth row on: in the wait
+    // before the failure report). The window, or null when a step failed.
+    EditorWindow *twoToneWriteAt(const QString &moment)
+    {
+        auto *w = qobject_cast<EditorWindow *>(Windows::show(WindowName::frm_2tone));
+        if (!w)
+            return nullptr;
+        const bool fails = moment == "wait";
+        // Counted for as long as the window lives, past this call.
+        auto attempts = std::make_shared<int>(0);
+        connect(radio, &SimRadio::frameReceived, w, [attempts](const QByteArray &f) { *attempts += isHandshake(f); });
+        if (moment != "frame out")
+            connect(radio, &SimRadio::frameReceived, w,
+                    [this, count = fails ? -1 : 1, heard = 0](const QByteArray &f) mutable {
+                        if (isWriteFrame(f) && ++heard == 10)
+                            radio->setSilence(radio->requestCount(), count);
+                    });
+        const int first = radio->requestCount();
+        if (!clickWhereSeen(w->Command_Write))
+            return nullptr;
+        if (moment == "frame out") {
+            if (!runUntil([&] { return radio->requestCount() >= first + 6; }))
+                return nullptr;
+        } else {
+            const int pauses = fails ? 1 + w->session()->settings().writeRetries : 1;
+            auto *retry = w->findChild<VbTimer *>(QStringLiteral("Timer3"));
+            if (!runUntil([&] { return *attempts == pauses && retry->running(); }))
+                return nullptr;
+            TestClock::advance(300);
+        }
+        return w->session()->exchangeRunning() ? w : nullptr;
+    }
+
+    // The report that ends the 2-tone write of twoToneWriteAt(moment).
+    static bool isTwoToneReport(const EditorWindow *w, const QString &moment, const QString &box)
+    {
+        return moment == "wait" ? box == FailedPartWritten
+                                : box == w->session()->settings().texts.afterWriteBox.text();
     }
 
 private slots:
@@ -251,8 +323,10 @@ private slots:
         QCOMPARE(boxTexts(), (QStringList{refusal, report}));
         QVERIFY(Windows::find(WindowName::Form_Comm_Write) == w);
         QVERIFY(Windows::isLoaded(QStringLiteral("MDImain")));
-        if (!stalled)
-            QCOMPARE(radio->bytes(0, WholeWriteRows * 16), imageBytes(WholeWriteRows));
+        if (!stalled) {
+            QCOMPARE(rowsHeard(radio->frameBytes()), WholeWriteMap::rows());
+            QCOMPARE(radio->bytes(0, WholeWriteMap::EndAddress), WholeWriteMap::imageSent());
+        }
     }
 
     // Exit's refusal box left up while the whole write runs: the write goes
@@ -300,7 +374,8 @@ private slots:
         QVERIFY(Windows::isLoaded(QStringLiteral("MDImain")));
         if (rows < 0) {
             QCOMPARE(boxTexts().last(), WholeRadioText::WriteDoneBox.text());
-            QCOMPARE(radio->bytes(0, WholeWriteRows * 16), imageBytes(WholeWriteRows));
+            QCOMPARE(rowsHeard(radio->frameBytes()), WholeWriteMap::rows());
+            QCOMPARE(radio->bytes(0, WholeWriteMap::EndAddress), WholeWriteMap::imageSent());
         }
     }
 
@@ -334,6 +409,139 @@ private slots:
         QCOMPARE(boxTexts(), (QStringList{refusal, Failed + QLatin1Char('\n') + PasswordText::MayHoldNew.text()}));
         QVERIFY(Windows::find(WindowName::Form_Write_PassWord) == w);
         QCOMPARE(radio->bytes(0x3DF0, 6), QByteArray("abc   "));
+    }
+
+    // While the 2-tone editor's write runs, the image holding an unsaved
+    // change in the channel rows and a channel name typed and its cell not
+    // left: the whole Read, the channel editor's Read and the whole Write
+    // say only that the port is busy. No question before it, the image as
+    // it was (the open edit not committed, the 5-tone tables not rebuilt),
+    // the edit still open, and nothing of theirs on the line.
+    void startRefusedBeforeItTouchesTheImage_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("moment");
+        for (const char *way : {"read window's Read", "channel window's Read", "write window's Write"})
+            for (const char *moment : {"frame out", "retry pause"})
+                QTest::addRow("%s, 2-tone write: %s", way, moment) << way << moment;
+    }
+    void startRefusedBeforeItTouchesTheImage()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, moment);
+        fillImage(5);  // the 5-tone tables' rows unlike the tables a write builds
+        // Changes not saved: the channels and their names cleared, but
+        // channel 0, in use so that its name is kept.
+        for (int r = MemoryMap::ChannelFirstRow; r < MemoryMap::ChannelNameFirstRow + 200; ++r)
+            for (int c = 0; c < 16; ++c)
+                MemoryImage[r][c] = 0xFF;
+        const QByteArray channel0 = QByteArray::fromHex("00005514000055140000000000000004");
+        for (int i = 0; i < 16; ++i)
+            MemoryImage[0][i] = qint16(quint8(channel0[i]));
+        QVERIFY(ImageChanges::marked());
+        auto *chann = qobject_cast<ChannelEditorWindow *>(Windows::show(WindowName::frm_chann));
+        QVERIFY(chann);
+        chann->ShowChannels();
+        chann->MSF_Chann->setCurrentCell(1, 15);
+        chann->editor()->open();
+        QVERIFY(chann->Text_Edit->isVisible());
+        chann->Text_Edit->selectAll();
+        QTest::keyClicks(chann->Text_Edit, QStringLiteral("open"));
+        EditorWindow *other = twoToneWriteAt(moment);
+        QVERIFY(other);
+        QVERIFY(chann->hasOpenEdit());
+        const auto image = MemoryImage;
+        MsgBoxRecorder::clear();
+
+        QVERIFY(take(way, chann));
+        QCOMPARE(boxTexts(), QStringList{Busy});
+        QVERIFY(MemoryImage == image);
+        QVERIFY(ImageChanges::marked());
+        QVERIFY(chann->hasOpenEdit());
+        QCOMPARE(chann->Text_Edit->text(), QStringLiteral("open"));
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }));
+        QCOMPARE(boxTexts().size(), 2);
+        QVERIFY(isTwoToneReport(other, moment, boxTexts()[1]));
+        // The radio heard the 2-tone rows alone: no block request, no other row.
+        QCOMPARE(LinkFrames::blockRequests(radio->frameBytes()), QList<QByteArray>());
+        const LinkSettings &tones = other->session()->settings();
+        for (int row : rowsHeard(radio->frameBytes()))
+            QVERIFY2(row >= tones.writeBase / 16 && row < tones.writeBase / 16 + tones.writeRows,
+                     qPrintable(QString::number(row)));
+    }
+
+    // The password window's Write while the 2-tone editor's write runs, at
+    // each moment of it: the busy box, and nothing of the password window
+    // on the line (its port never opened); the radio's password block as
+    // it was, and the 2-tone write's report as it was due.
+    void passwordWriteWhileAnotherExchangeRuns_data()
+    {
+        QTest::addColumn<QString>("moment");
+        for (const char *moment : {"frame out", "retry pause", "wait"})
+            QTest::addRow("2-tone write: %s", moment) << moment;
+    }
+    void passwordWriteWhileAnotherExchangeRuns()
+    {
+        QFETCH(QString, moment);
+        const QByteArray passwordBlock = radio->bytes(0x3DF0, 16);
+        auto *w = qobject_cast<PasswordWindow *>(Windows::show(WindowName::Form_Write_PassWord));
+        QVERIFY(w);
+        auto *port = w->findChild<FakeCommControl *>();
+        QVERIFY(port);
+        EditorWindow *other = twoToneWriteAt(moment);
+        QVERIFY(other);
+        QVERIFY(Windows::show(WindowName::Form_Write_PassWord) == w);
+        QTest::keyClicks(w->Text_New_Password_1, QStringLiteral("abc"));
+        QTest::keyClicks(w->Text_New_PassWord_2, QStringLiteral("abc"));
+        MsgBoxRecorder::clear();
+
+        QVERIFY(clickWhereSeen(w->Command_Write));
+        QCOMPARE(boxTexts(), QStringList{Busy});
+        QVERIFY(!w->exchangeRunning());
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }));
+        QCOMPARE(boxTexts().size(), 2);
+        QVERIFY(isTwoToneReport(other, moment, boxTexts()[1]));
+        QCOMPARE(port->openCount(), 0);
+        QVERIFY(port->written().isEmpty());
+        QCOMPARE(radio->bytes(0x3DF0, 16), passwordBlock);
+        QVERIFY(Windows::find(WindowName::Form_Write_PassWord) == w);
+    }
+
+    // The window as it opens, its progress bar hidden, is as large as while
+    // the bar shows in an exchange, and every button stays where it was:
+    // the bar and the status line keep their room while hidden or empty.
+    void barShowsInTheRoomKeptForIt_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("start");
+        for (const char *window : {"frm_chann", "frm_FM", "frm_option", "frm_dtmf", "frm_2tone", "frm_5tone",
+                                   "frm_Adj_Txp", "Form_Comm_Read"})
+            QTest::addRow("%s", window) << window << "Command_read";
+        QTest::newRow("Form_Comm_Write") << "Form_Comm_Write" << "Command_Write";
+    }
+    void barShowsInTheRoomKeptForIt()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, start);
+        radio->setBytes(0x3C00, QByteArray(512, char(32)));  // alignment values in their range
+        auto *w = qobject_cast<Form *>(Windows::show(window));
+        QVERIFY(w);
+        QMdiSubWindow *frame = Windows::frameOf(w);
+        QVERIFY(frame);
+        auto *bar = w->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+        QVERIFY(bar && bar->isHidden());
+        QVERIFY(drainPostedEvents());
+        const QSize idle = frame->size();
+        const QMap<QString, QRect> places = buttonPlaces(w);
+        QCOMPARE(w->openingSize(), idle);
+
+        QVERIFY(clickWhereSeen(w->findChild<QPushButton *>(start)));
+        QVERIFY(runUntil([bar] { return bar->isVisible() && bar->value() > 0; }));
+        QVERIFY(drainPostedEvents());
+        QCOMPARE(w->openingSize(), idle);
+        QCOMPARE(frame->size(), idle);
+        QCOMPARE(buttonPlaces(w), places);
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 600000));
     }
 
     // A failed read or write leaves its failure in the window's status

@@ -18,7 +18,6 @@
 #include "link/LinkTexts.h"
 #include "link/MainPanels.h"
 #include "linkwindows/EditorWindow.h"
-#include "linkwindows/WholeRadioLink.h"
 #include "linkwindows/WriteWindow.h"
 #include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
@@ -32,8 +31,12 @@
 #include "support/EngineExchanges.h"
 #include "support/LinkTestBench.h"
 #include "support/LinkTestHost.h"
+#include "support/LinkFrames.h"
 #include "support/StalledWrite.h"
 #include "support/WholeProgram.h"
+#include "support/WholeWriteMap.h"
+
+using LinkFrames::countFrames;
 
 namespace {
 const QString Busy = LinkText::Busy.text();
@@ -46,14 +49,14 @@ QStringList mainPanels()
     return panels;
 }
 
-// The write frames a radio heard.
-int writeFrames(const SimRadio &radio)
+// The attempts a radio heard: each begins with the handshake.
+int attemptsHeard(const SimRadio &radio)
 {
-    int n = 0;
-    for (const auto &f : radio.frames())
-        n += isWriteFrame(f.bytes);
-    return n;
+    return countFrames(radio.frameBytes(), LinkFrames::Handshake);
 }
+
+// The write frames a radio heard.
+int writeFrames(const SimRadio &radio) { return int(rowsHeard(radio.frameBytes()).size()); }
 
 // The port setup window opened, `com` chosen and Confirm pressed, where a
 // person sees them.
@@ -126,6 +129,7 @@ private slots:
             for (int c = 0; c < 16; ++c)
                 MemoryImage[row][c] = qint16((row * 7 + c) & 0xFF);
         const QByteArray radioBefore = radio->memory();
+        radio->clearRecord();  // the start-up identification's frames
 
         if (whole) {
             WriteWindow *w = startStalledWholeWrite(program, fails ? 100 : -1);
@@ -187,9 +191,16 @@ private slots:
             QVERIFY(boxTexts()[1].startsWith(LinkText::FailConnect.text()));
         else
             QCOMPARE(boxTexts()[1], report);
-        QCOMPARE(session->port(), 7);
-        // No frame reached the other radio; the exchange's radio had it all.
+        // No frame reached the other radio; the exchange's radio had it all:
+        // its first attempt, the retry after the pause, every retry before
+        // the failure report.
         QVERIFY(other->receivedBytes().isEmpty());
+        const int retries = read ? session->settings().readRetries : session->settings().writeRetries;
+        QCOMPARE(attemptsHeard(*radio), fails ? 1 + retries : moment == "retry pause" ? 2 : 1);
+        if (whole && !fails) {
+            QCOMPARE(rowsHeard(radio->frameBytes()), WholeWriteMap::rows());
+            QCOMPARE(radio->bytes(0, WholeWriteMap::EndAddress), WholeWriteMap::imageSent());
+        }
         const int base = read ? session->settings().readBase : session->settings().writeBase;
         if (read && !fails) {
             QCOMPARE(MemoryImage[base / 16][0], qint16(quint8(radio->byteAt(base))));
@@ -218,7 +229,7 @@ private slots:
     // in the wait.
     void wholeWriteWrittenAgainReachesTheSameRadio()
     {
-        for (int row = 0; row < WholeWriteRows; ++row)
+        for (int row = 0; row < ImageRows; ++row)
             for (int c = 0; c < 16; ++c)
                 MemoryImage[row][c] = qint16((row * 3 + c) & 0xFF);
         WriteWindow *w = startStalledWholeWrite(program, 100);
@@ -231,15 +242,15 @@ private slots:
         auto *setup = Windows::get<PortSetupWindow>(WindowName::Form_setup);
         QVERIFY(setup && clickWhereSeen(setup->findChild<QPushButton *>(QStringLiteral("Command1"))));
         radio->setSilence(-1);
+        radio->clearRecord();
         MsgBoxRecorder::clear();
         QVERIFY(clickWhereSeen(w->startButton()));
         QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }));
         QCOMPARE(boxTexts(), QStringList{w->session()->settings().texts.afterWriteBox.text()});
-        QByteArray image;
-        for (int row = 0; row < WholeWriteRows; ++row)
-            for (int c = 0; c < 16; ++c)
-                image += char(quint8(MemoryImage[row][c]));
-        QCOMPARE(radio->bytes(0, WholeWriteRows * 16), image);
+        // The whole write again, every row of it, to the COM7 radio alone.
+        QCOMPARE(attemptsHeard(*radio), 1);
+        QCOMPARE(rowsHeard(radio->frameBytes()), WholeWriteMap::rows());
+        QCOMPARE(radio->bytes(0, WholeWriteMap::EndAddress), WholeWriteMap::imageSent());
         QVERIFY(other->receivedBytes().isEmpty());
     }
 };
@@ -284,15 +295,27 @@ private slots:
         CommPortNumber = 5;
         TestClock::advance(60000);
         QCOMPARE(done.count(), 1);
-        QCOMPARE(host.session->port(), 7);
+        // COM7's radio heard both attempts and the whole exchange; the
+        // other radio nothing.
         QVERIFY(other->receivedBytes().isEmpty());
+        QCOMPARE(attemptsHeard(*radio), 2);
+        if (write)
+            QCOMPARE(writeFrames(*radio), host.session->settings().writeRows);
+        else
+            QCOMPARE(LinkFrames::blockRequests(radio->frameBytes()).size(), host.session->settings().readBlocks);
         QCOMPARE(host.port->commPort(), 7);
-        // The next exchange takes the port as it stands.
+        // The next exchange takes the port as it stands: all of it reaches
+        // the COM5 radio, nothing the COM7 one.
+        radio->clearRecord();
         (write ? host.write : host.read)->click();
         TestClock::advance(60000);
         QCOMPARE(done.count(), 2);
-        QCOMPARE(host.session->port(), 5);
-        QVERIFY(!other->receivedBytes().isEmpty());
+        QVERIFY(radio->receivedBytes().isEmpty());
+        QCOMPARE(attemptsHeard(*other), 1);
+        if (write)
+            QCOMPARE(writeFrames(*other), host.session->settings().writeRows);
+        else
+            QCOMPARE(LinkFrames::blockRequests(other->frameBytes()).size(), host.session->settings().readBlocks);
     }
 };
 

@@ -12,7 +12,6 @@
 #include "channels/ChannelRecord.h"
 #include "link/LinkSession.h"
 #include "linkwindows/ReadWindow.h"
-#include "linkwindows/WholeRadioLink.h"
 #include "memory/UnsavedTexts.h"
 #include "linkwindows/WriteWindow.h"
 #include "memory/ImageChanges.h"
@@ -30,6 +29,7 @@
 #include "support/MenuClick.h"
 #include "support/SimRadio.h"
 #include "support/WholeProgram.h"
+#include "support/WholeWriteMap.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -149,7 +149,8 @@ private slots:
         QVERIFY(runUntil(allEnded, 900000));
         QCOMPARE(boxTexts().last(), language ? QStringLiteral("向对讲机写入数据完毕 ！")
                                           : QStringLiteral("Complete Written the data to transceiver."));
-        QCOMPARE(radio->bytes(0, WholeWriteRows * 16), imageBytes(0, WholeWriteRows));
+        QCOMPARE(rowsHeard(radio->frameBytes()), WholeWriteMap::rows());
+        QCOMPARE(radio->bytes(0, WholeWriteMap::EndAddress), WholeWriteMap::imageSent());
         QVERIFY(!ImageChanges::marked());
         MsgBoxRecorder::clear();
         QVERIFY(program.chooseExit(how));

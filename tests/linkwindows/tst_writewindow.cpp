@@ -20,6 +20,7 @@
 #include "support/ImageBytes.h"
 #include "support/LinkFrames.h"
 #include "support/TransferWindowFixture.h"
+#include "support/WholeWriteMap.h"
 
 using namespace LinkFrames;
 
@@ -32,7 +33,7 @@ constexpr int ToneTableRows = 64;
 QList<QByteArray> wholeWriteFrames()
 {
     QList<QByteArray> f{Handshake, Ack, request(0x3DF0, 0x10), Ack};
-    for (int n = 0; n < WholeWriteRows; ++n)
+    for (int n : WholeWriteMap::rows())
         f << writeFrame(16 * n, n > 0);
     return f;
 }
@@ -145,15 +146,15 @@ private slots:
         // 784 frames in address order, the first without its Ack; each row
         // as the image holds it, rows 784 on never sent.
         QCOMPARE(radio->frameBytes(), wholeWriteFrames());
-        QCOMPARE(radio->bytes(0, WholeWriteRows * 16), imageBytes(0, WholeWriteRows));
+        QCOMPARE(radio->bytes(0, WholeWriteMap::EndAddress), WholeWriteMap::imageSent());
         QCOMPARE(radio->bytes(0x2000, 0x400), tables);
-        QCOMPARE(radio->bytes(WholeWriteRows * 16, 0x3DF0 - WholeWriteRows * 16),
-                 QByteArray(0x3DF0 - WholeWriteRows * 16, char(0xFF)));
+        QCOMPARE(radio->bytes(WholeWriteMap::EndAddress, 0x3DF0 - WholeWriteMap::EndAddress),
+                 QByteArray(0x3DF0 - WholeWriteMap::EndAddress, char(0xFF)));
         // The bar and the row label when row n goes out: Int(n / 784 * 100), n.
-        QCOMPARE(bars.size(), WholeWriteRows);
+        QCOMPARE(bars.size(), WholeWriteMap::Rows);
         QCOMPARE(labels[0], language ? QStringLiteral("正在与对讲机联络 ！")
                                      : QStringLiteral("Connecting with transceiver. "));
-        for (int n = 1; n < WholeWriteRows; ++n) {
+        for (int n = 1; n < WholeWriteMap::Rows; ++n) {
             QCOMPARE(bars[n], int(double(n) / 784 * 100));
             QCOMPARE(labels[n], rowLabel.arg(n));
         }
@@ -179,7 +180,7 @@ private slots:
         QVERIFY(clickWhereSeen(w->Command_Write));
         TestClock::advance(60000);
         QCOMPARE(radio->frameBytes(), wholeWriteFrames());
-        QCOMPARE(radio->bytes(0, WholeWriteRows * 16), imageBytes(0, WholeWriteRows));
+        QCOMPARE(radio->bytes(0, WholeWriteMap::EndAddress), WholeWriteMap::imageSent());
         QCOMPARE(moments.size(), 2);
     }
 
@@ -320,7 +321,7 @@ private slots:
         // the report is refused as while a frame is out, and the report
         // comes when it is due.
         fillImage(8);
-        const QByteArray before = radio->bytes(0, WholeWriteRows * 16);
+        const QByteArray before = radio->bytes(0, WholeWriteMap::EndAddress);
         radio->setSilence(0, 1);
         WriteWindow *w = open();
         QVERIFY(clickWhereSeen(w->Command_Write));
@@ -329,7 +330,7 @@ private slots:
         TestClock::advance(60000);
         QCOMPARE(boxTexts(), (QStringList{"Read-write operating with transceiver .", "Fail connect with transceiver."}));
         QCOMPARE(countFrames(radio->frameBytes(), Handshake), 1);
-        QCOMPARE(radio->bytes(0, WholeWriteRows * 16), before);
+        QCOMPARE(radio->bytes(0, WholeWriteMap::EndAddress), before);
         QCOMPARE(label()->text(), QStringLiteral("Communication fault."));
     }
 
