@@ -383,9 +383,9 @@ void TestWrongBlock::healthyRadioThroughAnAdapter_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("packetMs");
-    for (const char *name : {"whole radio", "option", "FM", "alignment"})
+    for (const QString name : {"whole radio", "option", "FM", "alignment"})
         for (const double packetMs : {1.0, 16.0, 32.0})
-            QTest::addRow("%s, packets every %g ms", name, packetMs) << QString::fromLatin1(name) << packetMs;
+            QTest::addRow("%s, packets every %g ms", qPrintable(name), packetMs) << name << packetMs;
 }
 
 void TestWrongBlock::healthyRadioThroughAnAdapter()
