@@ -9,7 +9,6 @@
 
 #include "link/LinkSession.h"
 #include "link/LinkState.h"
-#include "linkwindows/WholeRadioLink.h"
 #include "linkwindows/WriteWindow.h"
 #include "memory/FiveToneTables.h"
 #include "memory/MemoryImage.h"
