@@ -183,8 +183,18 @@ TextBox::Passed TextBox::typeThrough(const QString &text, std::optional<Span> sp
         out.refusal = CannotTake;
         return out;
     }
+    BoxState box(*this);
+    if (span && span->length > 0)
+        box.setSelection(span->start, span->length);
+    else if (span)
+        box.setCursorPosition(span->start);
     if (!filtering()) {
-        out.text = text;
+        // Taken as it stands up to the maxLength, cut there as typing would
+        // stop: never between the two halves of a character beyond 16 bits.
+        qsizetype room = box.maxLength() - (box.text().size() - box.selectionLength());
+        if (room < text.size() && room > 0 && text.at(room - 1).isHighSurrogate())
+            --room;
+        out.text = text.left(std::max<qsizetype>(room, 0));
         return out;
     }
     // The keys are typed into the box's state, so that a rule that reads
@@ -192,11 +202,6 @@ TextBox::Passed TextBox::typeThrough(const QString &text, std::optional<Span> sp
     // and the box itself (its undo history and edit mark with it) is not
     // touched. Each key costs its own length: the state keeps room for the
     // whole text, and nothing else holds its text while a key goes in.
-    BoxState box(*this);
-    if (span && span->length > 0)
-        box.setSelection(span->start, span->length);
-    else if (span)
-        box.setCursorPosition(span->start);
     box.reserve(text.size());
     out.text.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {

@@ -1188,6 +1188,8 @@ void TstTextBox::aLongPasteIsJudgedAsTypingWould_data()
                                             << QStringLiteral("ab") + a30k + QStringLiteral("cd");
     QTest::newRow("no rule, in the middle, cut") << "ab|cd" << -1 << -1 << false << a50k
                                                  << QStringLiteral("ab") + a32k.left(32763) + QStringLiteral("cd");
+    QTest::newRow("no rule, pairs cut whole at the maxLength") << "|" << -1 << -1 << false
+                                                              << emoji.repeated(20000) << emoji.repeated(16383);
     QTest::newRow("pairs beyond a capacity that refuses") << "|" << -1 << 32767 << false << emoji.repeated(20000) << "";
     QTest::newRow("the rule takes it") << "[xy]" << 45000 << -1 << true << a30k + "B" << a30k + "B";
     const QString a40k(40000, QLatin1Char('A'));
