@@ -12,11 +12,6 @@ BoxState::BoxState(const QLineEdit &box)
     }
 }
 
-BoxState::BoxState(const QString &text, int maxLength)
-    : m_text(text), m_caret(int(text.size())), m_maxLength(maxLength)
-{
-}
-
 void BoxState::setCursorPosition(int pos)
 {
     m_caret = std::clamp(pos, 0, int(m_text.size()));

@@ -15,16 +15,13 @@ class BoxState
 public:
     // The box as it stands (its text is shared, not copied).
     explicit BoxState(const QLineEdit &box);
-    BoxState(const QString &text, int maxLength);
 
     // Read as the line edit's members of the same names are.
     const QString &text() const { return m_text; }
     int cursorPosition() const { return m_caret; }
     bool hasSelectedText() const { return m_selLength > 0; }
     int selectionStart() const { return hasSelectedText() ? m_selStart : -1; }
-    int selectionEnd() const { return hasSelectedText() ? m_selStart + m_selLength : -1; }
     int selectionLength() const { return m_selLength; }
-    QString selectedText() const { return m_text.mid(m_selStart, m_selLength); }
     int maxLength() const { return m_maxLength; }
     // The text without the blanks (U+0020) at its ends, as TrimSpaces reads
     // it, for a rule that reads no more than that: kept as keys go in, so
