@@ -365,7 +365,7 @@ void AdjustEditorWindow::Timer4_Timer()
     // during its write. No other exchange reads or writes the alignment
     // block, so the test is this exchange's (the loads of the memory image
     // wait for every exchange that holds the port instead,
-    // LinkSession::refuseLoadWhilePortHeld), and the request waits (no box)
+    // LinkSession::refuseWhilePortHeld), and the request waits (no box)
     // until a tick after it has ended.
     if (session()->exchangeRunning())
         return;

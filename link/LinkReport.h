@@ -30,7 +30,7 @@ public:
     // The password refusal box; rowsSent: the refused attempt was a retry of
     // a write whose earlier attempt had handed rows to the port, so the box
     // says what the radio holds and the status label says so too.
-    void passwordRefused(bool rowsSent = false);
+    void passwordRefused(bool rowsSent);
     // No retry left, as the settings' failure report says, and the status
     // label's failure text in every window that has the label; rowsSent: a
     // row of a write had been handed to the port before it failed.

@@ -340,11 +340,6 @@ bool LinkSession::portHeld()
     return false;
 }
 
-bool LinkSession::refuseLoadWhilePortHeld()
-{
-    return refuseWhilePortHeld();
-}
-
 bool LinkSession::refuseWhilePortHeld()
 {
     if (!portHeld())

@@ -122,14 +122,6 @@ public:
     // editor's and the password window's too, though neither touches the
     // memory image.
     static bool portHeld();
-    // The load of a ".dat" or ".sig" file into the memory image waits for
-    // every exchange that holds the port (portHeld), by the held-port rule:
-    // a read of the image would overwrite the load, a write would send the
-    // radio part of one image and part of the other. The alignment and
-    // password exchanges touch no image and refuse the load all the same:
-    // one rule and one busy box, for whatever exchange runs. While
-    // portHeld, the busy box (LinkText::Busy) and true; false otherwise.
-    static bool refuseLoadWhilePortHeld();
     // An exchange holds the radio and the port it started on from its first
     // frame to its last report (portHeld). While one runs, the busy box
     // (LinkText::Busy) and true: the port setup's Confirm of any port, and
@@ -137,6 +129,11 @@ public:
     // wrongly set up. An exchange asks it only while it does not run itself
     // (before its start, or at a retry once its attempt has ended), so it
     // never counts itself.
+    // The load of a ".dat" or ".sig" file into the memory image is refused
+    // by the same rule: a read of the image would overwrite the load, a
+    // write would send the radio part of one image and part of the other.
+    // The alignment and password exchanges touch no image and refuse the
+    // load all the same: one rule and one busy box, whatever exchange runs.
     static bool refuseWhilePortHeld();
 
     // The exchange's state that windows and tests read (flags: -1 true, 0

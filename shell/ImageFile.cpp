@@ -88,7 +88,7 @@ bool WriteImageFile(const LocalPath &folder, const LocalPath &name)
 
 bool ReadImageFile(const LocalPath &folder, const LocalPath &name)
 {
-    if (LinkSession::refuseLoadWhilePortHeld())
+    if (LinkSession::refuseWhilePortHeld())
         return false;
     // The file replaces the image: a change not saved is asked about first.
     if (!ImageDocument::instance().mayDiscardChanges(UnsavedText::OpenQuestion))

@@ -277,7 +277,7 @@ void FiveToneWindow::Timer4_Timer()
 
 void FiveToneWindow::LoadSignalFile()
 {
-    if (LinkSession::refuseLoadWhilePortHeld())
+    if (LinkSession::refuseWhilePortHeld())
         return;
     // A file of the window's own stretch, as its own read: it leaves the
     // image's unsaved-change mark as it was.
