@@ -5,11 +5,6 @@
 #include "platform/NumberText.h"
 #include "platform/TextBox.h"
 
-namespace {
-// No code of CharToCode: the character has none.
-constexpr int NoCode = 11;
-}
-
 void StoreAdjustPassword(const QString &text, int baseCol, AdjustGrid &grid)
 {
     auto &row = grid[AdjustPasswordRow];
@@ -37,7 +32,7 @@ int AdjustPasswordKey(int key)
     if (key <= 0 || key > 0xFFFF)
         return 0;
     const QChar ascii = AsciiFullWidthForm(QChar(char16_t(key)));
-    if (CharToCode(QString(ascii)) == NoCode)
+    if (CharToCode(QString(ascii)) == CharNoCode)
         return TextBox::refuse(AdjustPasswordCharacters);
     return ascii.unicode();
 }

@@ -49,7 +49,7 @@ int HexCharToValue(const QString &text)
 int CharToCode(const QString &text)
 {
     if (text.size() != 1)
-        return 11;
+        return CharNoCode;
     const char16_t c = text.at(0).unicode();
     if (c >= u'0' && c <= u'9')
         return c;
@@ -59,7 +59,7 @@ int CharToCode(const QString &text)
         return c - u'a' + u'A';
     if (c == u'+' || c == u'-' || c == u' ')
         return c;
-    return 11;
+    return CharNoCode;
 }
 
 QString CodeToChar(int code)

@@ -19,7 +19,8 @@ QString DtmfCodeToChar(int code);
 int HexCharToValue(const QString &text);
 
 // "0"-"9" 48-57, letters of either case their capital 65-90, "+" 43, "-" 45,
-// " " 32; anything else (empty text, more than one character) 11.
+// " " 32; anything else (empty text, more than one character) CharNoCode.
+inline constexpr int CharNoCode = 11;
 int CharToCode(const QString &text);
 // The character of a code 48-57, 65-90, 43, 45 or 32; the empty text else.
 QString CodeToChar(int code);
