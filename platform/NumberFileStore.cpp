@@ -19,6 +19,9 @@ constexpr BiText OutOfRangeText{"Line %1 of the file holds the value %2, outside
 constexpr BiText TrailingText{"Line %1 of the file holds more after the complete content; "
                               "the file is damaged or of another kind.",
                               "文件第 %1 行在完整内容之后还有多余的内容，文件已损坏或不是本类文件。"};
+constexpr BiText TooLargeText{"The file %1 is %2 bytes long, far more than a file of this kind holds "
+                              "(%3 bytes at most); it is damaged or of another kind, and was not read.",
+                              "文件 %1 长 %2 字节，远超本类文件的大小（最多 %3 字节），文件已损坏或不是本类文件，未读取。"};
 constexpr BiText CannotWriteText{"Cannot write the file %1 (%2).", "无法写入文件 %1（%2）。"};
 constexpr BiText FolderRefusedText{"the folder %1 may not be written to", "文件夹 %1 不允许写入"};
 constexpr BiText NotConfirmedText{"The disk did not confirm that the file %1 is stored (%2); save it again.",
@@ -31,7 +34,9 @@ constexpr BiText NewContentTail{"; the file holds the new content, but it may no
 constexpr BiText NoFileTail{".", " ！"};
 
 // A plain file read through the system's own calls, so that a failed read
-// keeps its error code.
+// keeps its error code. It hands over no more than NumberFileMaxBytes: a
+// byte beyond them (a file that grew after it was judged) fails the read as
+// too large.
 class SystemFile : public QIODevice
 {
 public:
@@ -39,14 +44,22 @@ public:
     ~SystemFile() override { ::close(m_fd); }
     bool isSequential() const override { return true; }
     int code() const { return m_code; }
+    bool tooLarge() const { return m_read > NumberFileMaxBytes; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
+        // One byte past the bound is enough to know the file holds more.
+        maxSize = qMin(maxSize, NumberFileMaxBytes + 1 - m_read);
         for (;;) {
-            const ssize_t n = ::read(m_fd, data, size_t(maxSize));
-            if (n >= 0)
-                return n;
+            const ssize_t n = maxSize > 0 ? ::read(m_fd, data, size_t(maxSize)) : 0;
+            if (n >= 0) {
+                m_read += n;
+                if (!tooLarge())
+                    return n;
+                setErrorString(QStringLiteral("the file grew past its bound while it was read"));
+                return -1;
+            }
             if (errno != EINTR) {
                 m_code = errno;
                 setErrorString(qt_error_string(m_code));
@@ -59,7 +72,17 @@ protected:
 private:
     int m_fd;
     int m_code = 0;
+    qint64 m_read = 0;
 };
+
+NumberFileStatus tooLargeFailure(const LocalPath &path, qint64 size)
+{
+    NumberFileStatus status;
+    status.fault = NumberFileFault::TooLarge;
+    status.path = path.shown();
+    status.value = size;
+    return status;
+}
 
 } // namespace
 
@@ -115,13 +138,21 @@ NumberFileStatus LoadNumberFile(const LocalPath &path, int count, const NumberFi
         return systemFailure(NumberFileFault::CannotOpen, path, errno);
     if (!S_ISREG(info.st_mode))
         return failure(NumberFileFault::CannotOpen, path, notPlainFileReason(info), 0);
+    // Judged by the size it has as opened, before a byte is read.
+    if (info.st_size > NumberFileMaxBytes)
+        return tooLargeFailure(path, info.st_size);
     // A plain file's reads wait for the disk as before.
     if (const int flags = ::fcntl(fd, F_GETFL); flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
         return systemFailure(NumberFileFault::CannotOpen, path, errno);
     NumberFileReader reader(&file);
     NumberFileStatus status = ReadNumbers(reader, count, take);
-    if (reader.error() == NumberFileReader::Error::ReadFailed)
-        status = systemFailure(NumberFileFault::CannotOpen, path, file.code());
+    if (reader.error() == NumberFileReader::Error::ReadFailed) {
+        if (!file.tooLarge())
+            status = systemFailure(NumberFileFault::CannotOpen, path, file.code());
+        else  // it grew while it was read: its size now, past the bound at least
+            status = tooLargeFailure(path, ::fstat(fd, &info) == 0 ? qMax(qint64(info.st_size), NumberFileMaxBytes + 1)
+                                                                   : NumberFileMaxBytes + 1);
+    }
     status.path = path.shown();
     return status;
 }
@@ -141,6 +172,8 @@ QString NumberFileFaultText(const NumberFileStatus &status, const BiText &tooSho
         return tooShort.text().arg(status.line);
     case NumberFileFault::TrailingContent:
         return TrailingText.text().arg(status.line);
+    case NumberFileFault::TooLarge:
+        return TooLargeText.text().arg(status.path).arg(status.value).arg(NumberFileMaxBytes);
     case NumberFileFault::CannotWrite:
         return (status.replaced ? NotConfirmedText : CannotWriteText)
             .text()

@@ -24,12 +24,19 @@ enum class NumberFileFault {
     TooShort,         // the file ends before its last number
     CannotWrite,      // the save could not be completed
     TrailingContent,  // more than blanks and line breaks after the last number
+    TooLarge,         // far larger than any file of its kind: refused, never read through
 };
+
+// The most a number file may hold. A ".dat", the largest kind, is about
+// 90 KB as written; blanks and line breaks may follow its last number, but
+// a file past this bound is no sound file of any kind, and reading it
+// through would hold the window for as long as it takes.
+inline constexpr qint64 NumberFileMaxBytes = 4 * 1024 * 1024;
 
 struct NumberFileStatus {
     NumberFileFault fault = NumberFileFault::None;
     int line = 0;         // 1-based line of the file where reading failed
-    qint64 value = 0;     // the offending number (ValueOutOfRange)
+    qint64 value = 0;     // the offending number (ValueOutOfRange); the file's size (TooLarge)
     FileFailureReason reason = FileFailureReason::Other;  // why it could not be opened or written
     int systemCode = 0;   // the system's error code (errno) of that failure; 0 when none
     QString path;         // the file concerned, as a person reads it
@@ -68,8 +75,11 @@ NumberFileStatus ParseNumberFile(const QByteArray &contents, int count, const Nu
 // file is read (a pipe would block for ever, a device never end): anything
 // else at the path is refused before it is opened, and the file is opened
 // without waiting and judged again as opened, so a pipe put in its place
-// meanwhile is refused at once, never waited on. A failure to open or read
-// keeps the system's error code and its reason.
+// meanwhile is refused at once, never waited on. A file larger than
+// NumberFileMaxBytes is refused as opened, before a byte is read, and the
+// read stops there too when a file grows while it is read (TooLarge), so a
+// load answers at once whatever stands at the path. A failure to open or
+// read keeps the system's error code and its reason.
 NumberFileStatus LoadNumberFile(const LocalPath &path, int count, const NumberFileSink &take);
 
 // The same into a grid, whole or not at all: the numbers go through the sink

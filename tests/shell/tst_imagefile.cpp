@@ -260,6 +260,49 @@ private slots:
         QVERIFY(scratch == before);
     }
 
+    // A file far larger than any ".dat" is refused as it is opened, whatever
+    // follows its rows, and says why; one up to the bound still loads.
+    void sizeBound_data()
+    {
+        QTest::addColumn<qint64>("size");  // the file's whole size
+        QTest::addColumn<bool>("sparse");  // a hole (read as zeros) past the rows
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("line breaks up to the bound") << NumberFileMaxBytes << false << true;
+        QTest::newRow("line breaks one byte past the bound") << NumberFileMaxBytes + 1 << false << false;
+        QTest::newRow("a gigabyte past the rows") << (qint64(1) << 30) << true << false;
+    }
+    void sizeBound()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, sparse);
+        QFETCH(bool, loads);
+        ImageGrid image{};
+        fillPattern(image, 9);
+        const QByteArray rows = ImageFileBytes(image);
+        const QString path = m_dir.filePath("huge.dat");
+        QVERIFY(writeAll(path, sparse ? rows : rows + QByteArray(size - rows.size(), '\n')));
+        if (sparse)
+            QCOMPARE(::truncate(QFile::encodeName(path).constData(), size), 0);
+
+        fillPattern(MemoryImage, 77);
+        ImageChanges::clear();
+        const ImageGrid before = MemoryImage;
+        QCOMPARE(ReadImageFile(m_dir.path(), "huge.dat"), loads);
+        QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
+        const QString said = MsgBoxRecorder::boxes().first().text;
+        if (loads) {
+            QVERIFY(MemoryImage == image);
+            QCOMPARE(said, LoadedEn);
+            return;
+        }
+        QVERIFY(MemoryImage == before);
+        QVERIFY(!ImageChanges::marked());
+        QVERIFY2(said.startsWith("Loading the parameter from file failed; the parameters are unchanged.\n"),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QString::number(size) + " bytes long"), qPrintable(said));
+        QVERIFY2(said.contains("far more than a file of this kind holds"), qPrintable(said));
+    }
+
     void faultLineIsReported()
     {
         ImageGrid image{};
