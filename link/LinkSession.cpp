@@ -69,7 +69,12 @@ LinkSession::LinkSession(std::unique_ptr<LinkControls> own, const LinkControls *
 LinkSession::~LinkSession()
 {
     sessions().removeAll(this);
-    stop();  // controls already destroyed read as null
+    // The controls outlive this body: a window deletes its session at the
+    // start of its own destructor, before its LinkControls member and its
+    // widgets go (ExchangeWindow), and the start-up identification's own
+    // controls are a member of this session, destroyed only after it. A
+    // control widget deleted before is a null QPointer there.
+    stop();
 }
 
 // ---------------------------------------------------------------- buttons

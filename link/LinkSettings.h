@@ -29,9 +29,9 @@ struct LinkTexts {
     BiText afterWriteLabel{"Complete Written Signal parameters ", "信令参数写入完毕 ！"};
     // Once a row of a write had been handed to the port before the write
     // failed, the radio may have stored it, whether its Ack came or not: the
-    // failure box (and the port box of a retry that found the port gone)
-    // says so in a second paragraph, and the status label in its own text
-    // (LinkText::CommFaultPartWritten).
+    // failure box, the port box of a retry that found the port gone and the
+    // password refusal of a retry say so in a second paragraph, and the
+    // status label in its own text (LinkText::CommFaultPartWritten).
     BiText failureAfterRows = LinkText::PartWritten;
     BiText passwordRefused{"PassWord Error, Reading Stop", "读写数据命令字错误，禁止读出"};
 };

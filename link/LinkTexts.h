@@ -28,7 +28,8 @@ inline constexpr BiText CommFaultPanel{"Communication fault.", "联机故障 ！
 inline constexpr BiText SimPanel{"S I M:", "序列号:"};
 // A write failed once one of its rows had gone to the port: the radio may
 // have stored it, whether its Ack came or not. The second paragraph of a
-// failure box, and of the port box of a retry that found the port gone.
+// failure box, of the port box of a retry that found the port gone, and of
+// the password refusal of a retry.
 inline constexpr BiText PartWritten{"The radio now holds only part of the new data. Write it again.",
                                     "对讲机现在只存有部分新数据，请重新写入 ！"};
 // The status label's failure text once a row of the write had gone out.

@@ -25,13 +25,17 @@ QByteArray ImageFileBytes(const ImageGrid &image);
 // Reads a file's contents into rows 0-1024, columns 0-15 of image, but only
 // when all of it is sound; on a fault image is left exactly as it was. After
 // the last row's numbers only blanks and line breaks may follow: anything
-// else means a damaged or foreign file.
+// else means a damaged or foreign file. A file far larger than a ".dat"
+// can be is refused by the load before it is read (NumberFileMaxBytes).
 ImageFileStatus ParseImageFile(const QByteArray &contents, ImageGrid &image);
 ImageFileStatus LoadImageFile(const LocalPath &path, ImageGrid &image);
 
 // Writes the image to path through a temporary file beside it that replaces
-// the target only once everything was written; a failed save leaves an
-// existing file as it was and names the system's reason.
+// the target only once everything was written, and names the system's
+// reason when it fails. A save that failed before the replacement leaves an
+// existing file as it was; one whose replacement went through but whose
+// folder the disk did not confirm (its sync failed) leaves the new content
+// in the file, reported as failed with `replaced` set ("not confirmed").
 ImageFileStatus SaveImageFile(const LocalPath &path, const ImageGrid &image);
 
 // What went wrong, in the current language, for the failure box; the reason
