@@ -96,22 +96,24 @@ QString TextBox::typingNote() const
     return m_note && m_note->isVisible() ? m_note->text() : QString();
 }
 
-TextBox::Fit TextBox::fit(const BoxState &box, qsizetype chars, Way way) const
+TextBox::Fit TextBox::fit(const BoxState &box, QStringView text, Way way) const
 {
     const qsizetype limit = m_capacity >= 0 ? m_capacity : box.maxLength();
-    const qsizetype room = limit - (box.text().size() - box.selectionLength());
-    if (chars == 0 || chars <= room)
-        return Fit::Fits;
+    qsizetype room = std::max<qsizetype>(0, limit - (box.text().size() - box.selectionLength()));
+    if (text.size() <= room)
+        return {text.size(), Rest::Fits};
+    if (room > 0 && text.at(room - 1).isHighSurrogate())
+        --room;  // a character beyond 16 bits goes in whole or not at all
     if (m_capacity < 0 || (way == Way::Pasted && m_longer == Longer::CutToFit))
-        return Fit::Cut;
-    return Fit::Beyond;
+        return {room, Rest::Cut};
+    return {room, Rest::Beyond};
 }
 
 TextBox::Passed TextBox::passInto(const QString &text) const
 {
     const BoxState box(*this);
     Passed out = pass(text, box);
-    if (!out.refusal && fit(box, out.text.size(), Way::Typed) == Fit::Beyond) {
+    if (!out.refusal && fit(box, out.text, Way::Typed).rest == Rest::Beyond) {
         out.refusal = *m_capacityWords;
         out.text.clear();
     }
@@ -190,11 +192,8 @@ TextBox::Passed TextBox::typeThrough(const QString &text, std::optional<Span> sp
         box.setCursorPosition(span->start);
     if (!filtering()) {
         // Taken as it stands up to the maxLength, cut there as typing would
-        // stop: never between the two halves of a character beyond 16 bits.
-        qsizetype room = box.maxLength() - (box.text().size() - box.selectionLength());
-        if (room < text.size() && room > 0 && text.at(room - 1).isHighSurrogate())
-            --room;
-        out.text = text.left(std::max<qsizetype>(room, 0));
+        // stop.
+        out.text = text.left(fit(box, text, Way::Pasted).length);
         return out;
     }
     // The keys are typed into the box's state, so that a rule that reads
@@ -209,15 +208,15 @@ TextBox::Passed TextBox::typeThrough(const QString &text, std::optional<Span> sp
                 && text.at(i + 1).isLowSurrogate() ? 2 : 1;
         const QString key = text.mid(i, step);
         i += step;
-        const Fit room = fit(box, key.size(), Way::Pasted);
-        if (room == Fit::Cut)
+        const Rest room = fit(box, key, Way::Pasted).rest;
+        if (room == Rest::Cut)
             break;  // the box is full: the rest is cut
         const Passed one = pass(key, box);
         if (one.refusal || one.text.size() != key.size()) {
             out.refusal = one.refusal.value_or(CannotTake);
             break;
         }
-        if (room == Fit::Beyond) {
+        if (room == Rest::Beyond) {
             out.refusal = *m_capacityWords;
             break;
         }

@@ -151,14 +151,21 @@ private:
     // A typed key's text, met in the box as it stands: pass(), then the
     // capacity rule.
     Passed passInto(const QString &text) const;
-    // The capacity rule, one for a typed key and a paste: `chars` more
-    // characters put in over the selection of `box` fit; or the box is
-    // full (a paste stops there and the rest is cut: past a maxLength
-    // alone, or a capacity that cuts; a typed key the line edit drops); or
-    // they go beyond what the box holds, refused with its capacity's words.
-    enum class Fit { Fits, Cut, Beyond };
+    // The capacity rule, one for a typed key, a paste, a drop and a commit,
+    // with a key rule or without: how much of `text`, put in over the
+    // selection of `box`, fits (whole characters: never between the two
+    // halves of one beyond 16 bits), and what becomes of the rest: none is
+    // left (Fits); the box is full there (a paste stops and the rest is
+    // cut: past a maxLength alone, or a capacity that cuts; a typed key the
+    // line edit drops); or it goes beyond what the box holds, refused with
+    // its capacity's words.
+    enum class Rest { Fits, Cut, Beyond };
+    struct Fit {
+        qsizetype length;  // of text's start, what goes in
+        Rest rest;
+    };
     enum class Way { Typed, Pasted };
-    Fit fit(const BoxState &box, qsizetype chars, Way way) const;
+    Fit fit(const BoxState &box, QStringView text, Way way) const;
     // What typing `text` key by key would put in at the caret over the
     // selection (or over `span` of the text): a control character other
     // than a line break refuses it whole (CannotTake), in every box; then
