@@ -409,12 +409,15 @@ TextBox::Passed TextBox::judgeDrop(const QDropEvent &event)
     return typeThrough(oneLine(event.mimeData()->text()), Span{at, 0});
 }
 
-bool TextBox::takesDrop(const QDropEvent &event)
+Qt::DropAction TextBox::dropActionFor(const QDropEvent &event, const Passed &out)
 {
-    if (!event.mimeData()->hasText())
-        return true;  // the line edit's own answer
-    const Passed out = judgeDrop(event);
-    return !out.refusal && !out.text.isEmpty();
+    if (out.refusal || out.text.isEmpty())
+        return Qt::IgnoreAction;
+    if (out.text == event.mimeData()->text())
+        return event.proposedAction();
+    // Taken cut, converted or without its line breaks: a move would delete
+    // from the program the drag came from what the box did not take.
+    return event.possibleActions().testFlag(Qt::CopyAction) ? Qt::CopyAction : Qt::IgnoreAction;
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent *event)
@@ -426,57 +429,75 @@ void TextBox::dragEnterEvent(QDragEnterEvent *event)
     // The entry of a text is taken, so that the box is asked about every
     // move over it (a widget that refuses the entry hears of none): each
     // move, the one right behind the entry first, says whether the text
-    // would be taken where it would land.
+    // would be taken where it would land, and how.
     event->acceptProposedAction();
 }
 
 void TextBox::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!takesDrop(*event)) {
-        // Refused here: the pointer shows that the box won't take it, and
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        QLineEdit::dragMoveEvent(event);
+        return;
+    }
+    const Qt::DropAction action = dropActionFor(*event, judgeDrop(*event));
+    if (action == Qt::IgnoreAction) {
+        // Not taken here: the pointer shows that the box won't take it, and
         // a release here is a drop nobody took, which the program the drag
         // came from neither moves nor copies.
         event->ignore();
         return;
     }
-    QLineEdit::dragMoveEvent(event);
+    QLineEdit::dragMoveEvent(event);  // the drop caret follows the pointer
+    // A copy where the box would not take the text exactly as dragged.
+    event->setDropAction(action);
+    event->accept();
 }
 
 void TextBox::dropEvent(QDropEvent *event)
 {
-    const bool hasText = event->mimeData()->hasText();
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        // Nothing to judge: the line edit's own.
+        QLineEdit::dropEvent(event);
+        if (event->isAccepted())
+            takeFocusFromDrop();
+        return;
+    }
     const Passed out = judgeDrop(*event);
     if (out.refusal) {
         // Nothing was taken: the program the drag came from neither moves
         // nor copies its text.
         event->setDropAction(Qt::IgnoreAction);
         event->ignore();
-        if (isReadOnly())
-            return;
         takeFocusFromDrop();
         // Said once the drag has ended, not inside it.
         QTimer::singleShot(0, this, [this, holds = *out.refusal] { sayRefused(holds); });
         return;
     }
-    if (!hasText || out.text == event->mimeData()->text()) {
-        // Nothing to judge, or taken as it stands: the line edit's own.
+    const Qt::DropAction action = dropActionFor(*event, out);
+    if (action == Qt::IgnoreAction) {
+        // Nothing would go in (a full box that cuts), or only part of it
+        // or another text from a drag that offers no copy: no drop.
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
+    }
+    if (out.text == event->mimeData()->text()) {
+        // Taken exactly as dragged: the line edit's own, as proposed.
         QLineEdit::dropEvent(event);
         if (event->isAccepted())
             takeFocusFromDrop();
         return;
     }
-    if (out.text.isEmpty()) {
-        event->setDropAction(Qt::IgnoreAction);
-        event->ignore();
-        return;
-    }
+    // Taken otherwise than dragged: what the box took goes in, and the drag
+    // ends as a copy, so the program it came from keeps its text.
     QMimeData data;
     data.setText(out.text);
-    QDropEvent copy(event->position(), event->dropAction(), &data, event->buttons(),
-                    event->modifiers(), event->type());
+    QDropEvent copy(event->position(), Qt::CopyAction, &data, event->buttons(), event->modifiers(),
+                    event->type());
     QLineEdit::dropEvent(&copy);
     if (copy.isAccepted()) {
-        event->acceptProposedAction();
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
         takeFocusFromDrop();
     }
 }

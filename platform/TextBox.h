@@ -16,7 +16,11 @@
 // drop gives the box the focus, as a click does, taken or refused; a drag
 // whose text the box refuses is refused as it moves over the box (the
 // pointer shows it will not be taken), and the program it came from sees a
-// drop nobody took: it neither moves nor copies.
+// drop nobody took: it neither moves nor copies. A drop moves only when the
+// box takes exactly the text dragged: one taken cut, converted or without
+// its line breaks ends as a copy, so the program it came from keeps its
+// text (from a program that offers no copy, it is refused as it moves over
+// the box: nothing is lost); one that puts nothing in is a drop nobody took.
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
@@ -128,7 +132,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     // A dragged text is judged at each move over the box where it would
-    // land, as the drop would judge it: one the box refuses is ignored there.
+    // land, as the drop would judge it: one the box would not take is
+    // ignored there, and one it would take otherwise than dragged is
+    // offered a copy (dropActionFor).
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -183,9 +189,15 @@ private:
     // A dragged or dropped text, judged where it would land (typeThrough);
     // nothing to judge when it holds no text.
     Passed judgeDrop(const QDropEvent &event);
-    // Whether a drop here would put its text in: not one that is refused or
-    // puts nothing in (a full box that cuts it).
-    bool takesDrop(const QDropEvent &event);
+    // How a drag judged `out` here ends for the program it came from: as it
+    // proposes (a move, as a rule) only when the box takes exactly the text
+    // dragged; as a copy when it takes it cut, converted (a full-width digit
+    // as ASCII, a small letter as a capital) or without its line breaks, so
+    // that program keeps its text; and as a drop nobody took when the box
+    // refuses it or keeps nothing of it, or would take it otherwise than
+    // dragged from a program that offers no copy (a move would lose what
+    // the box did not take).
+    static Qt::DropAction dropActionFor(const QDropEvent &event, const Passed &out);
     // The accepted text of a paste goes in as a step of the undo history of
     // its own, as the line edit's own paste does.
     void insertAsOneStep(const QString &text);

@@ -46,6 +46,10 @@ ModelSelectWindow::ModelSelectWindow(QWidget *parent) : Form(parent)
     Combo_type->setEditable(true);
     Combo_type->setInsertPolicy(QComboBox::NoInsert);
     Combo_type->setCompleter(nullptr);
+    // Its field takes no typed text (it springs back to the pick), nor a
+    // dropped one: a drag is refused as it moves over it, so the program it
+    // came from sees a drop nobody took and keeps its text.
+    Combo_type->lineEdit()->setAcceptDrops(false);
     Label1->setBuddy(Combo_type);
     Label2 = new QLabel(QStringLiteral("频  段："), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));

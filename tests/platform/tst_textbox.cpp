@@ -154,8 +154,10 @@ private slots:
 
     // A dragged text, judged at each move over the box; a long paste's
     // outcome.
-    void aRefusedDragIsRefusedAsItMoves_data();
-    void aRefusedDragIsRefusedAsItMoves();
+    void aDropMovesOnlyWhatTheBoxTookWhole_data();
+    void aDropMovesOnlyWhatTheBoxTookWhole();
+    void aDropIsJudgedWhereItLands_data();
+    void aDropIsJudgedWhereItLands();
     void aLongPasteIsJudgedAsTypingWould_data();
     void aLongPasteIsJudgedAsTypingWould();
     void aRuleReadingTheTrimmedTextMeetsWhatTypingLeaves_data();
@@ -1094,69 +1096,95 @@ void TstTextBox::aCommitIsOneLine()
 // comes all the same, the drop is ignored with no action, so the program
 // the drag came from neither moves nor copies it; the box keeps its text
 // and says why once. One that puts nothing in (a full box that cuts) is no
-// drop either, without a word. One taken is taken as before.
-void TstTextBox::aRefusedDragIsRefusedAsItMoves_data()
+// drop either, without a word. One taken exactly as dragged is taken as
+// the drag proposes (a move); one taken cut, converted or without its line
+// breaks is taken as a copy, offered so at each move, so the program the
+// drag came from keeps its text; from a drag that offers no copy, it is
+// refused as it moves over the box, without a word.
+void TstTextBox::aDropMovesOnlyWhatTheBoxTookWhole_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("capacity");  // a capacity that cuts; -1: none
+    QTest::addColumn<QString>("rule");  // "digits", "tones", or "none" at all
+    // A limit that cuts: a capacity, or the maxLength of a box without a
+    // rule; -1: none.
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("offered");  // Qt::DropActions of the drag
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("words");  // the message of the refused drop
-    QTest::addColumn<bool>("taken");
-    QTest::addColumn<bool>("ruled");  // a digit rule; false: no rule at all
+    QTest::addColumn<int>("action");     // Qt::DropAction it ends with
     const QString cannotTake = QStringLiteral("This box cannot take that text .");
-    QTest::newRow("a Tab") << "4\t5" << -1 << "123" << cannotTake << false << true;
-    QTest::newRow("a character the rule refuses") << "4x5" << -1 << "123" << "Digits only ." << false << true;
-    QTest::newRow("a key the rule drops") << "4 5" << -1 << "123" << cannotTake << false << true;
-    QTest::newRow("a full box that cuts") << "45" << 3 << "123" << "" << false << true;
-    QTest::newRow("taken") << "45" << -1 << "12345" << "" << true << true;
-    QTest::newRow("taken, a line break dropped") << "4\n5" << -1 << "12345" << "" << true << true;
+    const int both = int(Qt::CopyAction | Qt::MoveAction);
+    const int moveOnly = int(Qt::MoveAction);
+    const int move = Qt::MoveAction, copy = Qt::CopyAction, none = Qt::IgnoreAction;
+    QTest::newRow("a Tab") << "4\t5" << "digits" << -1 << both << "123" << cannotTake << none;
+    QTest::newRow("a character the rule refuses") << "4x5" << "digits" << -1 << both << "123" << "Digits only ." << none;
+    QTest::newRow("a key the rule drops") << "4 5" << "digits" << -1 << both << "123" << cannotTake << none;
+    QTest::newRow("a full box that cuts") << "45" << "digits" << 3 << both << "123" << "" << none;
+    QTest::newRow("taken") << "45" << "digits" << -1 << both << "12345" << "" << move;
+    QTest::newRow("taken, from a drag that offers only a move") << "45" << "digits" << -1 << moveOnly << "12345" << "" << move;
+    QTest::newRow("cut at the capacity") << "456" << "digits" << 4 << both << "1234" << "" << copy;
+    QTest::newRow("a line break dropped") << "4\n5" << "digits" << -1 << both << "12345" << "" << copy;
+    QTest::newRow("full-width digits as ASCII") << QStringLiteral("４５") << "digits" << -1 << both << "12345" << "" << copy;
+    QTest::newRow("a small letter as its capital") << "4d" << "tones" << -1 << both << "1234D" << "" << copy;
+    // Nothing the box did not take is lost: not taken at all.
+    QTest::newRow("cut, from a drag that offers only a move") << "456" << "digits" << 4 << moveOnly << "123" << "" << none;
+    QTest::newRow("a line break dropped, from a drag that offers only a move") << "4\n5" << "digits" << -1 << moveOnly << "123" << "" << none;
     // A box with no rule drops the line breaks of a drop as it does a
-    // paste's, and refuses a Tab as every box does.
-    QTest::newRow("no rule, a line break dropped") << "4\n5" << -1 << "12345" << "" << true << false;
-    QTest::newRow("no rule, a Tab") << "4\t5" << -1 << "123" << cannotTake << false << false;
+    // paste's, cuts it at its maxLength, and refuses a Tab as every box does.
+    QTest::newRow("no rule, taken") << "45" << "none" << -1 << both << "12345" << "" << move;
+    QTest::newRow("no rule, a line break dropped") << "4\n5" << "none" << -1 << both << "12345" << "" << copy;
+    QTest::newRow("no rule, cut at its maxLength") << "456" << "none" << 4 << both << "1234" << "" << copy;
+    QTest::newRow("no rule, a Tab") << "4\t5" << "none" << -1 << both << "123" << cannotTake << none;
 }
 
-void TstTextBox::aRefusedDragIsRefusedAsItMoves()
+void TstTextBox::aDropMovesOnlyWhatTheBoxTookWhole()
 {
     QFETCH(QString, text);
-    QFETCH(int, capacity);
+    QFETCH(QString, rule);
+    QFETCH(int, limit);
+    QFETCH(int, offered);
     QFETCH(QString, after);
     QFETCH(QString, words);
-    QFETCH(bool, taken);
-    QFETCH(bool, ruled);
+    QFETCH(int, action);
+    const bool taken = action != Qt::IgnoreAction;
     MsgBoxRecorder::install();
     QWidget window;
     auto *box = new TextBox(&window);
-    if (ruled)
+    if (rule == QLatin1String("digits"))
         box->setKeyFilter(digitKeys);
-    if (capacity >= 0)
-        box->setCapacity(capacity, HoldsFour, TextBox::Longer::CutToFit);
+    else if (rule == QLatin1String("tones"))
+        box->setKeyFilter(toneKeys);
+    if (limit >= 0 && rule == QLatin1String("none"))
+        box->setMaxLength(limit);
+    else if (limit >= 0)
+        box->setCapacity(limit, HoldsFour, TextBox::Longer::CutToFit);
     box->setGeometry(10, 10, 200, 24);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     box->setText(QStringLiteral("123"));
     QMimeData data;
     data.setText(text);
-    // At the end of the text, offered as a copy or a move, the move
-    // proposed (as Shift proposes it).
+    // At the end of the text, the move proposed (as Shift proposes it).
     const QPoint at(box->width() - 4, box->height() / 2);
-    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    const Qt::DropActions actions(offered);
     // The entry is taken, so that the moves are asked about; the move
     // right behind it answers for the place.
-    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(enter.proposedAction(), Qt::MoveAction);
     QApplication::sendEvent(box, &enter);
     QVERIFY(enter.isAccepted());
     for (const QPoint &to : {at, at - QPoint(1, 0)}) {
-        QDragMoveEvent move(to, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QDragMoveEvent move(to, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(box, &move);
         QCOMPARE(move.isAccepted(), taken);
+        if (taken)
+            QCOMPARE(move.dropAction(), Qt::DropAction(action));
     }
     // The release; refused, as if the drop had come all the same.
-    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(box, &drop);
     QCOMPARE(drop.isAccepted(), taken);
-    QCOMPARE(drop.dropAction(), taken ? Qt::MoveAction : Qt::IgnoreAction);
+    QCOMPARE(drop.dropAction(), Qt::DropAction(action));
     QCoreApplication::processEvents();  // its words come once the drag has ended
     const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
     MsgBoxRecorder::uninstall();
@@ -1164,6 +1192,50 @@ void TstTextBox::aRefusedDragIsRefusedAsItMoves()
     QCOMPARE(boxes.size(), words.isEmpty() ? 0 : 1);
     if (!words.isEmpty())
         QCOMPARE(boxes[0].text, words);
+}
+
+// A drop is judged where it lands, not at the caret: the line edit puts it
+// in there with nothing selected, so a rule that reads the caret or the
+// selection (here: a point only right behind a digit, and not over a
+// selection) meets the box as it would stand there.
+void TstTextBox::aDropIsJudgedWhereItLands_data()
+{
+    QTest::addColumn<QString>("start");  // '|' the caret, [..] the selection
+    QTest::addColumn<int>("at");         // where the drop lands
+    QTest::addColumn<QString>("after");
+    QTest::newRow("caret at the start, dropped at the end") << "|12" << 2 << "12.5";
+    QTest::newRow("caret at the end, dropped at the start") << "12|" << 0 << "12";
+    QTest::newRow("all selected, dropped at the end") << "[12]" << 2 << "12.5";
+}
+
+void TstTextBox::aDropIsJudgedWhereItLands()
+{
+    QFETCH(QString, start);
+    QFETCH(int, at);
+    QFETCH(QString, after);
+    MsgBoxRecorder::install();
+    QWidget window;
+    auto *box = new TextBox(&window);
+    box->setKeyFilter([](int k, const BoxState &b) {
+        if (k != '.')
+            return k >= '0' && k <= '9' ? k : TextBox::refuse(HoldsDigits);
+        const int caret = b.cursorPosition();
+        return !b.hasSelectedText() && caret > 0 && b.text().at(caret - 1).isDigit() ? k : 0;
+    });
+    box->setGeometry(10, 10, 200, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box->setText(QString(start).remove(QRegularExpression(QStringLiteral("[|\\[\\]]"))));
+    if (start.contains(QLatin1Char('[')))
+        box->setSelection(int(start.indexOf(QLatin1Char('['))),
+                          int(start.indexOf(QLatin1Char(']')) - start.indexOf(QLatin1Char('[')) - 1));
+    else
+        box->setCursorPosition(int(start.indexOf(QLatin1Char('|'))));
+    dropInto(*box, QStringLiteral(".5"), at);
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(box->text(), after);
+    QCOMPARE(boxes.size(), after == QLatin1String("12") ? 1 : 0);
 }
 
 // A long paste has the outcome typing its characters would: taken whole,
@@ -1257,6 +1329,9 @@ void TstTextBox::aRuleReadingTheTrimmedTextMeetsWhatTypingLeaves_data()
     QTest::newRow("between blanks") << "  |  " << " 1 2 3 ";
     QTest::newRow("over the selection") << "1[3 6]" << " 4 5";
     QTest::newRow("over all of it") << "[1 3 6]" << blanks + "1234";
+    // Taken: the ends are found again once the selection has given way.
+    QTest::newRow("three over the three selected") << "[136]" << "145";
+    QTest::newRow("three over the three between blanks") << " [136] " << "145";
 }
 
 void TstTextBox::aRuleReadingTheTrimmedTextMeetsWhatTypingLeaves()
