@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QMdiArea>
 #include <QGroupBox>
 #include <QPushButton>
@@ -186,6 +187,47 @@ private slots:
         QCOMPARE(cells(24, 0, 6), (QList<int>{1, 3, 6, 1, 7, 4}));
         QTest::keyClicks(w->Text_user_PassWord, "ab");
         QCOMPARE(cells(31, 0, 6), (QList<int>{32, 32, 65, 66, 32, 32}));
+    }
+
+    // A paste into a limit box is taken as typing its keys would be: the
+    // box's rule (a key while the text, without its blank ends, holds three
+    // characters at most) meets each key with the keys before it in and
+    // the selection gone once the first has replaced it.
+    void limitPasteIsTakenAsTyped_data()
+    {
+        QTest::addColumn<int>("from");    // the selection: from, length;
+        QTest::addColumn<int>("length");  // none: the caret at `from`
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("136 selected, 145 pasted") << 1 << 3 << "145" << " 145" << false;
+        QTest::newRow("all selected, 145 pasted") << 0 << 4 << "145" << "145" << false;
+        QTest::newRow("behind 136, a fourth and a fifth digit") << 4 << 0 << "45" << " 136" << true;
+    }
+
+    void limitPasteIsTakenAsTyped()
+    {
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        QFETCH(bool, refused);
+        const qint16 band0[6] = {1, 3, 6, 1, 7, 4};  // shows 136 and 174
+        std::copy(band0, band0 + 6, AdjustImage[24].begin());
+        AdjustEditorWindow *w = openShown();
+        QVERIFY(clickTabWhereSeen(w->TabStrip1, TabRange));
+        TextBox *lower = w->Text_Freq_L[0];
+        QVERIFY(clickWhereSeen(lower));
+        QCOMPARE(lower->text(), QStringLiteral(" 136"));
+        if (length > 0)
+            lower->setSelection(from, length);
+        else
+            lower->setCursorPosition(from);
+        MsgBoxRecorder::clear();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(lower, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(lower->text(), after);
+        QCOMPARE(boxTexts(), refused ? QStringList{"This box cannot take that text ."} : QStringList());
     }
 
     // Cells that are no digits (from the radio or a file) show as one number;
