@@ -177,7 +177,7 @@ void ChannelLinkSession::UnpackChannelBlocks()
         UnpackReplyRows(buffer, firstReply, ReadBlockCount, ReplyDataAt::AfterMark,
                         [firstRow](int row, const RowBytes &data) {
                             if (row < ChannelCount)
-                                StoreRowBytes(MemoryImage, firstRow + row, data);
+                                StoreReadRow(firstRow + row, data);
                         });
     };
     unpackRegion(ReadReplyBuffer, settings().firstReadBlock, 0);

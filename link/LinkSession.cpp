@@ -434,7 +434,7 @@ void LinkSession::unpackIntoImage()
 {
     const int first = m_settings.readBase / 16;
     UnpackReplyRows(ReadReplyBuffer, m_settings.firstReadBlock, ReadBlockCount, ReplyDataAt::AfterMark,
-                    [first](int row, const RowBytes &data) { StoreRowBytes(MemoryImage, first + row, data); });
+                    [first](int row, const RowBytes &data) { StoreReadRow(first + row, data); });
     m_client->showRead();
 }
 

@@ -1,6 +1,7 @@
 #include "link/ReplyRows.h"
 
 #include "link/Frames.h"
+#include "memory/ImageChanges.h"
 
 namespace {
 // One rule for a stored reply (cells) and a reply as taken (bytes).
@@ -49,4 +50,10 @@ void UnpackReplyRows(const CellGrid<ReplyRows, ReplyCols> &replies, int firstRep
             store(row, data);
         }
     }
+}
+
+void StoreReadRow(int row, const RowBytes &data)
+{
+    StoreRowBytes(MemoryImage, row, data);
+    ImageChanges::rowRead(row);
 }

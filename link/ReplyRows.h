@@ -61,3 +61,9 @@ void StoreRowBytes(std::array<std::array<qint16, Cols>, Rows> &grid, int row, co
     for (int c = 0; c < 16; ++c)
         grid[row][c] = data[c];
 }
+
+// A row a read brought from the radio into MemoryImage (row `row` := data):
+// stored, and from now on it holds no unsaved change of the user's, whatever
+// was typed into it before (ImageChanges::rowRead). Every read's unpack into
+// the image stores its rows so.
+void StoreReadRow(int row, const RowBytes &data);

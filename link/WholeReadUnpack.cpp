@@ -15,5 +15,5 @@ void UnpackWholeRead()
     // one row behind the profile's first.
     const int first = WholeReadFirstBlock + 1;
     UnpackReplyRows(ReadReplyBuffer, first, WholeReadImageRows / 4, ReplyDataAt::AfterMark,
-                    [](int row, const RowBytes &data) { StoreRowBytes(MemoryImage, row, data); });
+                    [](int row, const RowBytes &data) { StoreReadRow(row, data); });
 }

@@ -95,9 +95,11 @@ protected:
     // a condition calls this first.
     bool mayStartExchange(bool write) override;
     // A finished read replaces the window's stretch: an open edit is
-    // dropped, then the replies are unpacked (unpackReplies) outside the
-    // image's unsaved-change mark (the window's own read covers only its
-    // stretch).
+    // dropped, then the replies are unpacked (unpackReplies) in a
+    // NotAUserChange scope. The rows the read brought hold no unsaved change
+    // after it, whatever was typed into them while it ran (the window then
+    // shows the radio's data); an edit in any other row keeps its mark, and
+    // an edit made once the read's data are in sets it again.
     void unpackRead(LinkSession &session) final;
     // After the engine's unpacking: the window's show routine.
     void showRead() override { showImage(); }
@@ -147,7 +149,8 @@ protected:
     void watchRows(int firstRow, int count);
 
     // The replies of the window's finished read into the image, and shown:
-    // by default the engine's own unpacking, which ends with showRead.
+    // by default the engine's own unpacking, which ends with showRead. Rows
+    // of MemoryImage go in through StoreReadRow (link/ReplyRows.h).
     virtual void unpackReplies(LinkSession &session);
 
     // The window's part of the load routine, before the image is shown.

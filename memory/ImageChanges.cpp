@@ -1,12 +1,16 @@
 #include "memory/ImageChanges.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 CellGrid<ImageRows, ImageCols> baseline{};
 // Rows where a change of the user's was overwritten by a write that is not
 // the user's: the row may match the baseline again, but the mark stays.
 std::array<bool, ImageRows> kept{};
+// The NotAUserChange scopes open now, and the rows a read put in under them.
+int openScopes = 0;
+std::array<bool, ImageRows> readInScope{};
 
 bool rowChanged(int r)
 {
@@ -16,6 +20,13 @@ bool rowChanged(int r)
         if (MemoryImage[r][c] != baseline[r][c])
             return true;
     return false;
+}
+
+// Row r holds what the radio holds: no change in it counts.
+void takeAsRead(int r)
+{
+    baseline[r] = MemoryImage[r];
+    kept[r] = false;
 }
 }
 
@@ -49,18 +60,46 @@ void clearAsSent(int firstRow, const QList<ImageRow> &sent)
     }
 }
 
-void reset() { clear(); }
+void rowRead(int row)
+{
+    if (row < 0 || row >= ImageRows)
+        return;
+    if (openScopes > 0)
+        readInScope[row] = true;
+    else
+        takeAsRead(row);
 }
 
-NotAUserChange::NotAUserChange() : m_before(MemoryImage) {}
+void reset()
+{
+    clear();
+    readInScope.fill(false);
+}
+}
+
+NotAUserChange::NotAUserChange()
+{
+    if (openScopes++ == 0)
+        m_before = MemoryImage;
+}
 
 NotAUserChange::~NotAUserChange()
 {
-    for (int r = 0; r < ImageRows; ++r)
+    // An inner scope's writes are the outer one's: it judges them all
+    // against the baseline as it stood when it began.
+    if (--openScopes > 0 || !m_before)
+        return;
+    const CellGrid<ImageRows, ImageCols> &before = *m_before;
+    for (int r = 0; r < ImageRows; ++r) {
+        if (std::exchange(readInScope[r], false)) {
+            takeAsRead(r);
+            continue;
+        }
         for (int c = 0; c < 16; ++c)
-            if (MemoryImage[r][c] != m_before[r][c]) {
-                if (m_before[r][c] != baseline[r][c])
+            if (MemoryImage[r][c] != before[r][c]) {
+                if (before[r][c] != baseline[r][c])
                     kept[r] = true;
                 baseline[r][c] = MemoryImage[r][c];
             }
+    }
 }

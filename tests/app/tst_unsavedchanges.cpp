@@ -4,8 +4,10 @@
 // window's close box) in both languages asks: Cancel keeps the program as it
 // was, the open edit included; No ends it; Yes opens the ".dat" save window
 // and stays, and the program ends once that window has saved. The mark of an
-// unsaved change follows what the user did, not what a redraw or an
-// editor's own read wrote; Clear and Default ask only while it is set.
+// unsaved change follows what the user did, not what a redraw or a read
+// wrote: a read's rows hold no mark for what was typed into them before its
+// data came, in every editor and the whole read alike; Clear and Default ask
+// only while it is set.
 #include "channels/ChannelEditorWindow.h"
 #include "channels/ChannelRecord.h"
 #include "link/LinkSession.h"
@@ -20,6 +22,7 @@
 #include "platform/TextBox.h"
 #include "shell/FileDialog.h"
 #include "shell/MainWindow.h"
+#include "support/BoxTexts.h"
 #include "support/ClickWhereSeen.h"
 #include "support/GridClick.h"
 #include "support/SimRadio.h"
@@ -226,15 +229,21 @@ private slots:
         option->Command_read->click();
         QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 60000));
         QVERIFY(!ImageChanges::marked());
-        // ... or set, also where the read overwrote the change.
+        // ... a change in a row it does not read keeps it set...
         Windows::show(QStringLiteral("frm_chann"));
         editChannel10();
         QVERIFY(ImageChanges::marked());
+        option->Command_read->click();
+        QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 60000));
+        QVERIFY(ImageChanges::marked());
+        // ... and a change the read replaced (its question answered OK) is gone with it.
         editor->Command_read->click();
         QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 120000));
         QVERIFY(rx10() != KeptRx);
-        QVERIFY(ImageChanges::marked());
+        QVERIFY(!ImageChanges::marked());
         // The whole radio written clears it; Exit then ends at once.
+        editChannel10();
+        QVERIFY(ImageChanges::marked());
         main->Toolbar1_ButtonClick(QStringLiteral("write"));
         auto *write = Windows::get<WriteWindow>(QStringLiteral("Form_Comm_Write"));
         QVERIFY(write);
@@ -244,6 +253,72 @@ private slots:
         QVERIFY(program.chooseExit(QStringLiteral("toolbar Exit")));
         QVERIFY(asked.isEmpty());
         QVERIFY(!programRuns());
+    }
+
+    // What the user commits into a read's rows while the read runs against a
+    // radio that answers slowly (a change made as an editor's commit makes
+    // it) is replaced by the read and leaves no mark: the next Read asks
+    // nothing. A change in another window's rows keeps its mark; one made
+    // once the read is in sets it, and the next Read asks.
+    void changesDuringReadLeaveNoMark_data()
+    {
+        using namespace MemoryMap;
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("readRow");    // a row the read brings
+        QTest::addColumn<int>("elsewhere");  // a row it does not; -1: none
+        QTest::newRow("channels") << "frm_chann" << ChannelFirstRow + 10 << OptionBlockRow + 13;
+        QTest::newRow("channel names") << "frm_chann" << ChannelNameFirstRow + 10 << OptionBlockRow + 13;
+        QTest::newRow("options") << "frm_option" << OptionBlockRow + 13 << ChannelFirstRow + 10;
+        QTest::newRow("FM") << "frm_FM" << FmAreaRow + 2 << ChannelFirstRow + 10;
+        QTest::newRow("DTMF") << "frm_dtmf" << DtmfAreaRow + 4 << ChannelFirstRow + 10;
+        QTest::newRow("2-tone") << "frm_2tone" << TwoToneAreaRow + 5 << ChannelFirstRow + 10;
+        QTest::newRow("5-tone") << "frm_5tone" << FiveToneAreaRow + 4 << ChannelFirstRow + 10;
+        QTest::newRow("the whole radio") << "Form_Comm_Read" << OptionBlockRow + 13 << -1;
+    }
+    void changesDuringReadLeaveNoMark()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, readRow);
+        QFETCH(int, elsewhere);
+        const bool whole = window == "Form_Comm_Read";
+        const QString question = (whole ? UnsavedText::ReadQuestion : UnsavedText::OwnReadQuestion).text();
+        radio->options().replyDelayMs = 200;
+        QWidget *w = Windows::show(window);
+        QVERIFY(w);
+        auto *read = w->findChild<QPushButton *>(QStringLiteral("Command_read"));
+        QVERIFY(read);
+        auto change = [](int row) { MemoryImage[row][3] = qint16(MemoryImage[row][3] ^ 0x5A); };
+        auto readAnswersOk = [this, read](int requestsBeforeChange, const std::function<void()> &during) {
+            MsgBoxRecorder::clear();
+            const int from = radio->requestCount();
+            read->click();
+            QVERIFY(runUntil([&] { return radio->requestCount() >= from + requestsBeforeChange; }, 60000));
+            QVERIFY(LinkSession::anyExchangeRunning());
+            if (during)
+                during();
+            QVERIFY(runUntil([] { return !LinkSession::anyExchangeRunning(); }, 900000));
+        };
+
+        readAnswersOk(4, [&] {
+            change(readRow);
+            if (elsewhere >= 0)
+                change(elsewhere);
+            QVERIFY(ImageChanges::markedIn(readRow, 1));
+        });
+        QVERIFY(!ImageChanges::markedIn(readRow, 1));
+        QCOMPARE(ImageChanges::marked(), elsewhere >= 0);
+
+        // The next Read asks nothing; a change once it is in sets the mark,
+        // and the Read after it asks.
+        readAnswersOk(1, {});
+        QCOMPARE(questionTexts(), QStringList{});
+        change(readRow);
+        QVERIFY(ImageChanges::markedIn(readRow, 1));
+        readAnswersOk(1, {});
+        QCOMPARE(questionTexts(), QStringList{question});
+        QVERIFY(!ImageChanges::markedIn(readRow, 1));
+        if (elsewhere >= 0)
+            QVERIFY(ImageChanges::markedIn(elsewhere, 1));
     }
 
     // Clear empties all 200 channels: without a change unsaved, at once;

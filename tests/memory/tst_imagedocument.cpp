@@ -2,6 +2,7 @@
 // before it is lost, and the commit of the editors' open edits before a save
 // or a write, where one edit kept open stops the caller.
 #include <QtTest>
+#include <optional>
 
 #include "memory/ImageDocument.h"
 #include "memory/UnsavedTexts.h"
@@ -97,6 +98,66 @@ private slots:
         QVERIFY(doc.unsavedChanges());
         doc.stored();
         QVERIFY(!doc.unsavedChanges());
+    }
+
+    // A read's rows hold what the radio holds: what was typed into them
+    // before its data came is no change (the read replaced it, also with the
+    // very bytes typed), a change in any other row keeps the mark, and so
+    // does an edit made once the data are in. The read (rows 8-11) stores
+    // 0x42 and rowRead each row, then its show puts a byte right in row 10,
+    // all in a NotAUserChange scope (a redraw's scope may open inside it),
+    // or without one and without the show.
+    void readRowsHoldNoChange_data()
+    {
+        QTest::addColumn<int>("typedRow");  // typed into before the read's data came; -1: none
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<int>("putRightRow");  // a row not read that a redraw puts right in the scope
+        QTest::addColumn<bool>("typedAfter");  // row 9 typed into once the read is in
+        QTest::addColumn<int>("scopes");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("typed into a read row") << 9 << 0x11 << -1 << false << 1 << false;
+        QTest::newRow("typed what the radio holds") << 9 << 0x42 << -1 << false << 1 << false;
+        QTest::newRow("typed into a read row, no scope") << 9 << 0x11 << -1 << false << 0 << false;
+        QTest::newRow("typed into a row not read") << 20 << 0x11 << -1 << false << 1 << true;
+        QTest::newRow("typed into a row not read, then put right") << 20 << 0x11 << 20 << false << 1 << true;
+        QTest::newRow("typed into a read row after the read") << -1 << 0 << -1 << true << 1 << true;
+        QTest::newRow("a redraw inside the read's scope") << -1 << 0 << 20 << false << 2 << false;
+    }
+    void readRowsHoldNoChange()
+    {
+        QFETCH(int, typedRow);
+        QFETCH(int, typed);
+        QFETCH(int, putRightRow);
+        QFETCH(bool, typedAfter);
+        QFETCH(int, scopes);
+        QFETCH(bool, marked);
+        for (int r : {9, 20})
+            MemoryImage[r][3] = 0x30;
+        ImageChanges::clear();
+        if (typedRow >= 0)
+            MemoryImage[typedRow][3] = qint16(typed);
+        {
+            std::optional<NotAUserChange> outer, inner;
+            if (scopes > 0)
+                outer.emplace();
+            for (int r = 8; r < 12; ++r) {
+                for (int c = 0; c < 16; ++c)
+                    MemoryImage[r][c] = 0x42;
+                ImageChanges::rowRead(r);
+            }
+            if (scopes > 0)
+                MemoryImage[10][5] = 0x07;  // the show's
+            if (scopes > 1)
+                inner.emplace();
+            if (putRightRow >= 0)
+                MemoryImage[putRightRow][3] = 0x31;
+        }
+        if (typedAfter)
+            MemoryImage[9][3] = 0x12;
+        QCOMPARE(ImageChanges::marked(), marked);
+        QCOMPARE(ImageChanges::markedIn(8, 4), typedAfter);
+        QCOMPARE(doc.mayReplaceRows({{8, 4}}, false, UnsavedText::OwnReadQuestion), true);
+        QCOMPARE(questionTexts().size(), typedAfter ? 1 : 0);
     }
 
     // An editor's own read asks only for changes in its rows, or its open edit.

@@ -1,7 +1,8 @@
 // The option editor's own exchange against the simulated radio, through the
 // window: 8 read requests from 0x0E00 to 0x0FC0 replacing rows 224-255 and
 // shown at once, 32 write frames, the progress and status texts in both
-// languages, a radio that does not answer.
+// languages, a radio that does not answer, typing into the window while its
+// read runs.
 #include "options/OptionWindowFixture.h"
 #include "support/ClickWhereSeen.h"
 #include "support/LinkFrames.h"
@@ -14,7 +15,10 @@
 #include <QtTest>
 
 #include "link/LinkSession.h"
+#include "memory/ImageChanges.h"
+#include "memory/UnsavedTexts.h"
 #include "options/FrequencyModeFrame.h"
+#include "platform/TextBox.h"
 
 using namespace OptionWindowFixture;
 using namespace LinkFrames;
@@ -62,6 +66,8 @@ private slots:
     void silentRadioFailsAfterFourAttempts();
     void readAndWriteRefuseWhileBusy();
     void erasedRadioIsWrittenBackAsShown();
+    void typingDuringReadLeavesNoMark_data();
+    void typingDuringReadLeavesNoMark();
 };
 
 void TstOptionLink::init()
@@ -271,6 +277,78 @@ void TstOptionLink::erasedRadioIsWrittenBackAsShown()
     }
     QCOMPARE(sent.mid(0x140, 0x40), QByteArray(0x40, char(0xFF)));
     QCOMPARE(sent.mid(0x1E0, 16), QByteArray(16, char(0xFF)));
+}
+
+void TstOptionLink::typingDuringReadLeavesNoMark_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("before the first block") << "before the first block" << true;
+    QTest::newRow("after ANI's block, before the last") << "after ANI's block" << true;
+    QTest::newRow("once the read is in") << "after the read" << false;
+}
+
+// "45" typed into ANI while the read runs against a radio that answers
+// slowly, before or after the block that holds ANI came: the read replaces
+// it and leaves no unsaved mark for it, so the next Read asks nothing.
+// Typed once the read is in, it is a change, and the next Read asks. A
+// channel row changed meanwhile (another window's edit) keeps its mark.
+void TstOptionLink::typingDuringReadLeavesNoMark()
+{
+    QFETCH(QString, when);
+    QFETCH(bool, replaced);
+    fillRadio(*radio);
+    radio->options().replyDelayMs = 300;
+    OptionEditorWindow *w = load();
+    TextBox *ani = w->panel->Text_ANI;
+    QSignalSpy done(w->session(), &LinkSession::readCompleted);
+    auto type = [ani] {
+        QVERIFY(clickWhereSeen(ani));
+        QTest::keyClick(ani, Qt::Key_End);
+        QTest::keyClicks(ani, QStringLiteral("45"));
+        QVERIFY(ImageChanges::markedIn(224, 32));
+        MemoryImage[10][0] = qint16(MemoryImage[10][0] ^ 1);  // as the channel editor's commit
+    };
+    auto heard = [this](int address) {
+        for (const QByteArray &r : blockRequests(radio->frameBytes()))
+            if (frameAddress(r) == address)
+                return true;
+        return false;
+    };
+
+    QVERIFY(clickWhereSeen(w->Command_read));
+    if (when == "before the first block") {
+        TestClock::advance(100);
+        QVERIFY(!heard(0x0E00));
+        QVERIFY(LinkSession::anyExchangeRunning());
+        type();
+    } else if (when == "after ANI's block") {
+        // ANI lies in the block at 0x0EC0; the next is asked for once it came.
+        while (!heard(0x0F00) && TestClock::step()) {
+        }
+        QVERIFY(heard(0x0F00));
+        QCOMPARE(done.count(), 0);
+        type();
+    }
+    TestClock::advance(60000);
+    QCOMPARE(done.count(), 1);
+    QVERIFY(!LinkSession::anyExchangeRunning());
+    if (!replaced)
+        type();
+    QCOMPARE(ani->text(), replaced ? QStringLiteral("9087") : QStringLiteral("908745"));
+    QCOMPARE(imageBytes(224, 32) == radio->bytes(0x0E00, 0x200), replaced);
+    QCOMPARE(ImageChanges::markedIn(224, 32), !replaced);
+    QVERIFY(ImageChanges::markedIn(10, 1));
+
+    // The second Read (its question answered OK).
+    MsgBoxRecorder::clear();
+    QVERIFY(clickWhereSeen(w->Command_read));
+    QCOMPARE(questionTexts(), replaced ? QStringList{} : QStringList{UnsavedText::OwnReadQuestion.text()});
+    TestClock::advance(60000);
+    QCOMPARE(done.count(), 2);
+    QCOMPARE(ani->text(), QStringLiteral("9087"));
+    QVERIFY(!ImageChanges::markedIn(224, 32));
+    QVERIFY(ImageChanges::markedIn(10, 1));
 }
 
 QTEST_MAIN(TstOptionLink)
