@@ -352,8 +352,8 @@ void AdjustEditorWindow::Command_close_Click()
 
 void AdjustEditorWindow::formUnload()
 {
-    // A request left behind would be acted on by the next window, with
-    // whatever path was chosen last.
+    // A request left behind would be acted on by the next window; one
+    // confirmed and not yet done is said not done.
     serveAdjustFileRequests(false);
     EditorWindow::formUnload();
 }
@@ -364,18 +364,21 @@ void AdjustEditorWindow::Timer4_Timer()
     // would be overwritten by its read, or mix two blocks in the radio
     // during its write. No other exchange reads or writes the alignment
     // block, so the test is this exchange's (the loads of the memory image
-    // wait for every exchange that holds the port instead,
-    // LinkSession::refuseWhilePortHeld), and the request waits (no box)
-    // until a tick after it has ended.
-    if (session()->exchangeRunning())
-        return;
-    if (AdjustFileRequestOpen != 0) {
-        AdjustFileRequestOpen = 0;
-        LoadAdjustFile();
-    }
-    if (AdjustFileRequestSave != 0) {
-        AdjustFileRequestSave = 0;
-        SaveAdjustFile();
+    // are refused while any exchange holds the port instead,
+    // LinkSession::refuseWhilePortHeld), and the requests wait (no box)
+    // until a tick after it has ended. None is served under a message box
+    // (the one that reports the request served before included): they wait
+    // until it has been answered. Then each in the order it was confirmed,
+    // with its own path: a save confirmed before an open saves what the
+    // window held before the open.
+    while (!session()->exchangeRunning() && !MsgBoxOpen()) {
+        const qint16 *request = takeFileRequest({&AdjustFileRequestOpen, &AdjustFileRequestSave});
+        if (!request)
+            return;
+        if (request == &AdjustFileRequestOpen)
+            LoadAdjustFile();
+        else
+            SaveAdjustFile();
     }
 }
 

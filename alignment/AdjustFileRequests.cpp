@@ -6,12 +6,11 @@ qint16 AdjustFileRequestOpen = 0;
 qint16 AdjustFileRequestSave = 0;
 
 namespace {
-[[maybe_unused]] const bool registered =
-    RegisterFileRequest(AdjustFileRequestOpen) && RegisterFileRequest(AdjustFileRequestSave);
+[[maybe_unused]] const bool registered = RegisterFileRequest(AdjustFileRequestOpen, FileRequestKind::Load)
+                                         && RegisterFileRequest(AdjustFileRequestSave, FileRequestKind::Save);
 }
 
 void serveAdjustFileRequests(bool served)
 {
-    serveFileRequest(AdjustFileRequestOpen, served);
-    serveFileRequest(AdjustFileRequestSave, served);
+    serveFileRequests({&AdjustFileRequestOpen, &AdjustFileRequestSave}, served);
 }

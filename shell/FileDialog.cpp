@@ -284,14 +284,19 @@ void FileDialog::okAction(const LocalPath &path)
         if (!WriteImageFile(folder, name))
             return;
         break;
-    default:
-        // Asked again: the window may have closed under the question.
-        if (refuseUnserved())
-            return;
-        // The path for the window that serves the request; a request raised
-        // before for another path goes.
-        chooseFilePath(path);
-        *requestFlag(m_role) = -1;
+    case FileDialogRole::OpenAdjust:
+    case FileDialogRole::SaveAdjust:
+    case FileDialogRole::OpenMenu:
+    case FileDialogRole::SaveMenu:
+    case FileDialogRole::OpenSignal:
+    case FileDialogRole::SaveSignal:
+        // The editor is still loaded: refuseUnserved found it so before the
+        // replace question, and no window closes under a message box (its
+        // close waits until the box is answered, Windows::handleClose), so
+        // the question cannot be outlived by the editor. The request keeps
+        // this path as its own: a path chosen later leaves it as it is.
+        if (qint16 *flag = requestFlag(m_role))
+            raiseFileRequest(*flag, path);
         break;
     }
     emit accepted();

@@ -43,15 +43,15 @@ ImageFileStatus SaveImageFile(const LocalPath &path, const ImageGrid &image);
 // is one of the common ones (FileFailureReason).
 QString ImageFileFaultText(const ImageFileStatus &status);
 
-// The save dialog's OK action: FilePath := folder "/" name, which drops every
-// waiting file request (chooseFilePath), saves MemoryImage and reports the
-// outcome in a box. True when the file was saved.
+// The save dialog's OK action: FilePath := folder "/" name (chooseFilePath;
+// a waiting file request keeps its own path), saves MemoryImage and reports
+// the outcome in a box. True when the file was saved.
 bool WriteImageFile(const LocalPath &folder, const LocalPath &name);
 
 // The open dialog's OK action: refuses with the busy box while an exchange
 // with the radio runs; asks first while the image holds a change not saved
-// (Cancel: false, nothing changed); otherwise FilePath := folder "/" name,
-// which drops every waiting file request (chooseFilePath), replaces
+// (Cancel: false, nothing changed); otherwise FilePath := folder "/" name
+// (chooseFilePath; a waiting file request keeps its own path), replaces
 // MemoryImage from the file when the whole file is sound and reports the
 // outcome in a box. True when the image was replaced.
 bool ReadImageFile(const LocalPath &folder, const LocalPath &name);

@@ -6,12 +6,11 @@ qint16 FileRequestOpen = 0;
 qint16 FileRequestSave = 0;
 
 namespace {
-[[maybe_unused]] const bool registered =
-    RegisterFileRequest(FileRequestOpen) && RegisterFileRequest(FileRequestSave);
+[[maybe_unused]] const bool registered = RegisterFileRequest(FileRequestOpen, FileRequestKind::Load)
+                                         && RegisterFileRequest(FileRequestSave, FileRequestKind::Save);
 }
 
 void serveFiveToneFileRequests(bool served)
 {
-    serveFileRequest(FileRequestOpen, served);
-    serveFileRequest(FileRequestSave, served);
+    serveFileRequests({&FileRequestOpen, &FileRequestSave}, served);
 }

@@ -29,6 +29,12 @@ using namespace FiveToneArea;
 using namespace FiveToneControls;
 namespace T = FiveToneTexts;
 
+namespace {
+// A ".sig" request that could not be carried out, its path for %1.
+constexpr BiText FileNotLoaded{"The file %1 was not loaded.", "未打开文件 %1 ！"};
+constexpr BiText FileNotSaved{"The file %1 was not saved.", "未保存文件 %1 ！"};
+}
+
 FiveToneWindow::FiveToneWindow(QWidget *parent) : EditorWindow(parent)
 {
     TabStrip1 = named(new QTabBar(this), QStringLiteral("TabStrip1"));
@@ -257,28 +263,38 @@ void FiveToneWindow::Command_close_Click()
 
 void FiveToneWindow::formUnload()
 {
-    // A request left behind would be acted on by the next window, with
-    // whatever path was chosen last.
+    // A request left behind would be acted on by the next window; one
+    // confirmed and not yet done is said not done.
     serveFiveToneFileRequests(false);
     EditorWindow::formUnload();
 }
 
 void FiveToneWindow::Timer4_Timer()
 {
-    if (FileRequestOpen != 0) {
-        FileRequestOpen = 0;
-        LoadSignalFile();
-    }
-    if (FileRequestSave != 0) {
-        FileRequestSave = 0;
-        SaveSignalFile();
+    // Each request in the order it was confirmed, with its own path: a save
+    // confirmed before an open saves what the window held before the open.
+    // None is served under a message box (the one that reports the request
+    // served before included): they wait until it has been answered.
+    while (!MsgBoxOpen()) {
+        const qint16 *request = takeFileRequest({&FileRequestOpen, &FileRequestSave});
+        if (!request)
+            return;
+        if (request == &FileRequestOpen)
+            LoadSignalFile();
+        else
+            SaveSignalFile();
     }
 }
 
 void FiveToneWindow::LoadSignalFile()
 {
-    if (LinkSession::refuseWhilePortHeld())
+    // Refused while an exchange holds the port, as a ".dat" load is
+    // (LinkSession::refuseWhilePortHeld); the request is not kept, so its
+    // busy box names the file not loaded.
+    if (LinkSession::portHeld()) {
+        LinkSession::busyBox(LinkText::Busy.text() + QLatin1Char('\n') + FileNotLoaded.text().arg(FilePath.shown()));
         return;
+    }
     // A file of the window's own stretch, as its own read: it leaves the
     // image's unsaved-change mark as it was.
     const NotAUserChange fromTheFile;
@@ -298,8 +314,11 @@ void FiveToneWindow::SaveSignalFile()
 {
     // The file takes the grids' values: an open edit is committed and the
     // grids show the image as it now is (it may have changed behind them).
-    if (!commitOwnOpenEdit())
+    if (!commitOwnOpenEdit()) {
+        // The edit's warning is about its cell; the request goes with it.
+        MsgBox(FileNotSaved.text().arg(FilePath.shown()), MsgIcon::Exclamation, PromptTitleCap);
         return;
+    }
     refresh();
     const SignalFileStatus status = SaveSignalFileImage(FilePath, signalFileSheet());
     if (!status.ok()) {

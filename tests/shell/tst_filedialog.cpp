@@ -294,10 +294,10 @@ private slots:
         QVERIFY(!Windows::isLoaded(windowName(role)));
         const Flags now = flags();
         if (imageRole) {
-            // A path chosen for the image drops every waiting request: it
-            // was raised for the path chosen before.
+            // A path chosen for the image leaves the waiting requests as
+            // they are: each keeps the path it was confirmed for.
             const bool opening = role == FileDialogRole::OpenImage;
-            QCOMPARE(now, (Flags{0, 0, 0, 0}));
+            QCOMPARE(now, (Flags{-1, -1, 0, 0}));
             QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
             QVERIFY(MemoryImage == image);
             if (!opening) {
@@ -822,7 +822,10 @@ private slots:
     // A request waits for its editor's poll until a path is chosen again:
     // another request raised drops it (the path it was raised for is
     // gone), and so does an image load or save.
-    void requestFlagsLiveWithTheirPath()
+    // Each request keeps the path it was confirmed for: a later Confirm of
+    // another request, or a ".dat" file's path, changes FilePath and leaves
+    // it raised; the editor's poll takes it with its own path.
+    void requestsKeepTheirPaths()
     {
         FileDialog *d = open(FileDialogRole::SaveAdjust);
         QVERIFY(pick(d, "e.adj"));
@@ -831,15 +834,22 @@ private slots:
         FileDialog *o = open(FileDialogRole::OpenSignal);
         QVERIFY(pick(o, "g.sig"));
         QVERIFY(clickOk(o));
-        QCOMPARE(flags(), (Flags{0, 0, -1, 0}));
+        QCOMPARE(flags(), (Flags{0, -1, -1, 0}));
         QCOMPARE(FilePath.shown(), m_start + "/g.sig");
 
         FileDialog *s = open(FileDialogRole::SaveImage);
         QVERIFY(s->showFolder(m_other));
         control<QLineEdit>(s, "Text1")->setText("drop.dat");
         QVERIFY(clickOk(s));
-        QCOMPARE(flags(), (Flags{0, 0, 0, 0}));
+        QCOMPARE(flags(), (Flags{0, -1, -1, 0}));
         QCOMPARE(FilePath.shown(), m_other + "/drop.dat");
+
+        QCOMPARE(takeFileRequest({&AdjustFileRequestOpen, &AdjustFileRequestSave}), &AdjustFileRequestSave);
+        QCOMPARE(FilePath.shown(), m_start + "/e.adj");
+        QCOMPARE(takeFileRequest({&FileRequestOpen, &FileRequestSave}), &FileRequestOpen);
+        QCOMPARE(FilePath.shown(), m_start + "/g.sig");
+        QCOMPARE(flags(), (Flags{0, 0, 0, 0}));
+        QVERIFY(!takeFileRequest({&FileRequestOpen, &FileRequestSave}));
     }
 
     // The name box takes a paste, a drop or an input-method commit as every

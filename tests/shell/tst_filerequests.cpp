@@ -1,12 +1,18 @@
-// A file request lives no longer than the editor that asked for it and no
-// longer than its path: the alignment editor's ".adj" save and load and the
-// 5-tone editor's ".sig" save and load, asked for and then left by the
-// editor (its window closed before or after the dialog's Confirm), never
-// come back once a ".dat" file has been opened and the editor is opened
-// again. A Confirm with no editor to serve it saves or loads nothing and
-// says so. The dialogs are the program's own; the editors open in the
-// main-window stand-in on the test clock.
+// A file request lives no longer than the editor that asked for it, and is
+// done with the path it was confirmed for. The alignment editor's ".adj"
+// save and load and the 5-tone editor's ".sig" save and load, asked for and
+// then left by the editor (its window closed before the dialog's Confirm,
+// under its replace question, or after it), never come back once a ".dat"
+// file has been opened and the editor is opened again; one confirmed and
+// not yet done as the editor closes is named as not done. A Confirm with no
+// editor to serve it saves or loads nothing and says so. Requests confirmed
+// while the editor cannot serve them yet (its Read runs, its poll has not
+// come) are each done with their own path, in the order confirmed, whatever
+// path was chosen after them. The dialogs are the program's own; the
+// editors open in the main-window stand-in on the test clock, the alignment
+// editor's Read against a radio that does not answer.
 #include "alignment/AdjustEditorWindow.h"
+#include "alignment/AdjustFile.h"
 #include "alignment/AdjustFileRequests.h"
 #include "alignment/AdjustWindowNames.h"
 #include "linkwindows/WindowNames.h"
@@ -17,13 +23,19 @@
 #include "shell/FileDialog.h"
 #include "shell/FileDialogLists.h"
 #include "shell/ImageFile.h"
+#include "link/LinkSession.h"
+#include "signalling/FiveToneArea.h"
 #include "signalling/FiveToneFileRequests.h"
+#include "signalling/FiveToneSignalFile.h"
 #include "signalling/FiveToneState.h"
 #include "signalling/FiveToneWindow.h"
 #include "signalling/SignallingWindowNames.h"
 #include "support/BoxTexts.h"
 #include "support/ClickWhereSeen.h"
+#include "support/FileBytes.h"
+#include "support/LinkTestBench.h"
 #include "support/MdiStage.h"
+#include "support/PostedEvents.h"
 #include "support/ProgramState.h"
 
 #include <QDir>
@@ -49,7 +61,7 @@ QByteArray fileBytes(const QString &path)
 }
 }
 
-class TestFileRequests : public QObject
+class TestFileRequests : public QObject, LinkTestBench
 {
     Q_OBJECT
     std::unique_ptr<MainStandIn> m_stage;
@@ -81,7 +93,9 @@ class TestFileRequests : public QObject
 private slots:
     void init()
     {
-        TestClock::install();
+        setUpBench();
+        useFakePorts();
+        plugRadio(1);
         resetProgramState();
         resetFiveToneState();
         for (int i = 0; i < 8; ++i) {
@@ -99,23 +113,30 @@ private slots:
     {
         cleanupProgramState();
         m_stage.reset();
-        TestClock::uninstall();
+        tearDownBench();
     }
 
-    // The editor asks for a save or a load; its window is closed after the
-    // dialog's Confirm (before its poll has served it) or before it (the
-    // Confirm then saves or loads nothing and says so). Then File > Open of
-    // a whole image and the editor opened again: the image's file is not
-    // touched, nothing else is written, and the editor says nothing.
+    // The editor asks for a save or a load; its window is closed before the
+    // dialog's Confirm (which then saves or loads nothing and says so), or
+    // after it but before its poll has served it, or (a save onto the
+    // existing file) while the dialog's replace question is up: its close
+    // waits for the answer, Yes raises the request, and the editor then
+    // closes without serving it. Either way the box names the file not
+    // saved or loaded. Then File > Open of a whole image and the editor
+    // opened again: the image's file is not touched, nothing else is
+    // written, and the editor says nothing.
     void aRequestGoesWithItsEditor_data()
     {
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("closedFirst");
-        QTest::addColumn<QString>("said");  // the Confirm's box with the editor closed
-        const QString saved = "Nothing was saved: the window that asked for the file is closed.";
-        const QString loaded = "Nothing was loaded: the window that asked for the file is closed.";
+        QTest::addColumn<QString>("closed");  // before, under the question, after (the Confirm)
+        QTest::addColumn<QStringList>("said");  // from the Confirm on, with the file's path for %1
+        const QString nothingSaved = "Nothing was saved: the window that asked for the file is closed.";
+        const QString nothingLoaded = "Nothing was loaded: the window that asked for the file is closed.";
+        const QString replace = "The file %2 already exists. Replace it?";
+        const QString notSaved = "The file %1 was not saved: the window that asked for it closed first.";
+        const QString notLoaded = "The file %1 was not loaded: the window that asked for it closed first.";
         const struct {
             const char *editor, *dialog, *file;
             bool save;
@@ -125,9 +146,14 @@ private slots:
                      {"frm_5tone", "Form_open_sig", "y.sig", false}};
         for (const auto &a : asked) {
             QTest::addRow("%s, closed before the Confirm", a.dialog)
-                << a.editor << a.dialog << a.file << true << (a.save ? saved : loaded);
+                << a.editor << a.dialog << a.file << "before"
+                << QStringList{a.save ? nothingSaved : nothingLoaded};
             QTest::addRow("%s, closed after the Confirm", a.dialog)
-                << a.editor << a.dialog << a.file << false << QString();
+                << a.editor << a.dialog << a.file << "after"
+                << (a.save ? QStringList{replace, notSaved} : QStringList{notLoaded});
+            if (a.save)
+                QTest::addRow("%s, closed under the replace question", a.dialog)
+                    << a.editor << a.dialog << a.file << "under the question" << QStringList{replace, notSaved};
         }
     }
     void aRequestGoesWithItsEditor()
@@ -135,8 +161,8 @@ private slots:
         QFETCH(QString, editor);
         QFETCH(QString, dialog);
         QFETCH(QString, file);
-        QFETCH(bool, closedFirst);
-        QFETCH(QString, said);
+        QFETCH(QString, closed);
+        QFETCH(QStringList, said);
         QTemporaryDir dir;
         const QString folder = QDir::cleanPath(dir.path());
         QVERIFY(QDir::setCurrent(folder));
@@ -154,21 +180,34 @@ private slots:
         QVERIFY(askedFile.open(QIODevice::WriteOnly));
         askedFile.write(asked);
         askedFile.close();
+        for (QString &text : said)
+            text.replace("%1", folder + "/" + file).replace("%2", file);
 
         QVERIFY(Windows::show(editor));
-        if (closedFirst) {
+        if (closed == "before") {
             QVERIFY(Windows::show(dialog));
             QVERIFY(closeEditor(editor));
             MsgBoxRecorder::clear();
             QVERIFY(confirm(dialog, folder, file));
-            QCOMPARE(boxTexts(), QStringList{said});
-        } else {
+        } else if (closed == "after") {
             MsgBoxRecorder::clear();
             QVERIFY(confirm(dialog, folder, file));
             QVERIFY(closeEditor(editor));
-            // A load confirmed onto the existing file asked nothing, a save asked first.
-            QCOMPARE(boxTexts().size(), dialog.startsWith("Form_save") ? 1 : 0);
+        } else {
+            // The editor's Close pressed while the question is up (by a
+            // screen reader or a program: the box holds the mouse), then Yes.
+            auto *close = control<QPushButton>(Windows::find(editor), "Command_close");
+            MsgBoxRecorder::install([close](const MsgRecord &box) {
+                if (box.buttons == MsgButtons::YesNo)
+                    close->click();
+                return box.buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
+            });
+            QVERIFY(confirm(dialog, folder, file));
+            QVERIFY(Windows::isLoaded(editor));  // its close waits for the answer
+            QVERIFY(drainPostedEvents());
+            QVERIFY(!Windows::isLoaded(editor));
         }
+        QCOMPARE(boxTexts(), said);
         QVERIFY(!Windows::isLoaded(dialog));
         const QList<qint16> none{0, 0, 0, 0};
         QCOMPARE((QList<qint16>{AdjustFileRequestOpen, AdjustFileRequestSave, FileRequestOpen, FileRequestSave}),
@@ -197,6 +236,110 @@ private slots:
         files.sort();
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
         QVERIFY(MemoryImage == image);
+    }
+
+    // Requests the editor cannot serve at once: confirmed while the
+    // alignment editor's Read runs (the radio does not answer: the Read
+    // spends seconds in its attempts), or in the 5-tone editor 0.2 s apart,
+    // before its poll. Each is done with the path it was confirmed for, in
+    // the order confirmed, once the editor serves them: a ".dat" Save As
+    // chosen meanwhile and a second request leave them as they are, and a
+    // save confirmed before an open saves the data as they were before it.
+    void aConfirmedRequestIsDoneWithItsOwnPath_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<bool>("read");          // all confirmed during a Read
+        QTest::addColumn<QStringList>("steps");  // "dialog file", or "wait ms"
+        QTest::addColumn<QStringList>("saved");  // files holding the editor's data as it started
+        QTest::addColumn<bool>("opened");        // the editor holds the opened file's data
+        QTest::addColumn<QStringList>("said");   // the boxes of the requests served, in order
+        const QString adjSaved = "Complete storing optional parameters.";
+        const QString adjLoaded = "Succeed fold the optional parameters from file.";
+        const QString sigSaved = "Complete storing Signal parameters.";
+        const QString sigLoaded = "Succeed fold the Signal parameters from file.";
+        QTest::newRow(".adj save during a Read, then a .dat Save As")
+            << "frm_Adj_Txp" << true << QStringList{"Form_save_adj x1.adj", "Form_save_chann y1.dat"}
+            << QStringList{"x1.adj"} << false << QStringList{adjSaved};
+        QTest::newRow(".adj save, then an open, during a Read")
+            << "frm_Adj_Txp" << true << QStringList{"Form_save_adj x3.adj", "Form_open_adj z.adj"}
+            << QStringList{"x3.adj"} << true << QStringList{adjSaved, adjLoaded};
+        QTest::newRow(".adj saved twice during a Read")
+            << "frm_Adj_Txp" << true << QStringList{"Form_save_adj x1.adj", "Form_save_adj x2.adj"}
+            << QStringList{"x1.adj", "x2.adj"} << false << QStringList{adjSaved, adjSaved};
+        QTest::newRow(".sig save, then an open 0.2 s later")
+            << "frm_5tone" << false << QStringList{"Form_save_sig a.sig", "wait 200", "Form_open_sig z.sig"}
+            << QStringList{"a.sig"} << true << QStringList{sigSaved, sigLoaded};
+    }
+    void aConfirmedRequestIsDoneWithItsOwnPath()
+    {
+        QFETCH(QString, editor);
+        QFETCH(bool, read);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, saved);
+        QFETCH(bool, opened);
+        QFETCH(QStringList, said);
+        QTemporaryDir dir;
+        const QString folder = QDir::cleanPath(dir.path());
+        QVERIFY(QDir::setCurrent(folder));
+        auto *w = qobject_cast<EditorWindow *>(Windows::show(editor));
+        QVERIFY(w);
+
+        // What a save of the editor's data as they start writes, and a file
+        // to open that differs from them in one byte.
+        const bool adjust = editor == "frm_Adj_Txp";
+        const AdjustGrid adjustBefore = AdjustImage;
+        AdjustGrid adjustOther = adjustBefore;
+        adjustOther[20][3] = qint16(adjustBefore[20][3] ^ 0x5A);  // a cell no control shows
+        // The 5-tone area's row 15, byte 7: no field of the editor.
+        const int sigRow = 64 + 15, imageRow = FiveToneArea::FirstRow + 15;
+        QByteArray before;
+        if (adjust) {
+            before = AdjustFileBytes(adjustBefore);
+            QVERIFY(writeAll(folder + "/z.adj", AdjustFileBytes(adjustOther)));
+        } else {
+            const QString ref = folder + "/ref.sig";
+            QVERIFY(SaveSignalFileImage(ref, qobject_cast<FiveToneWindow *>(w)->signalFileSheet()).ok());
+            before = readAll(ref);
+            SignalGrid other{};
+            QVERIFY(ParseSignalFile(before, other).ok());
+            other[sigRow][7] = qint16(other[sigRow][7] ^ 0x5A);
+            QVERIFY(writeAll(folder + "/z.sig", SignalFileBytes(other)));
+        }
+        const qint16 imageByte = MemoryImage[imageRow][7];
+
+        if (read) {
+            radio->setSilence(0);
+            QVERIFY(clickWhereSeen(w->Command_read));
+            QVERIFY(w->session()->exchangeRunning());
+        }
+        MsgBoxRecorder::clear();
+        for (const QString &step : steps) {
+            const QStringList parts = step.split(' ');
+            if (parts[0] == "wait")
+                TestClock::advance(parts[1].toInt());
+            else
+                QVERIFY2(confirm(parts[0], folder, parts[1]), qPrintable(step));
+        }
+        QCOMPARE(boxTexts().filter("was not"), QStringList{});
+        if (read) {
+            QVERIFY(w->session()->exchangeRunning());
+            for (int ms = 0; ms < 60000 && w->session()->exchangeRunning(); ms += 100)
+                TestClock::advance(100);
+            QVERIFY(!w->session()->exchangeRunning());
+        }
+        TestClock::advance(1500);
+
+        const QStringList boxes = boxTexts();
+        QVERIFY2(boxes.size() >= said.size(), qPrintable(boxes.join(" | ")));
+        QCOMPARE(boxes.mid(boxes.size() - said.size()), said);
+        for (const QString &file : saved)
+            QVERIFY2(readAll(folder + "/" + file) == before, qPrintable(file));
+        if (adjust)
+            QVERIFY(AdjustImage == (opened ? adjustOther : adjustBefore));
+        else
+            QCOMPARE(MemoryImage[imageRow][7], opened ? qint16(imageByte ^ 0x5A) : imageByte);
+        QCOMPARE((QList<qint16>{AdjustFileRequestOpen, AdjustFileRequestSave, FileRequestOpen, FileRequestSave}),
+                 (QList<qint16>{0, 0, 0, 0}));
     }
 };
 

@@ -245,7 +245,7 @@ private slots:
         QVERIFY(!ReadImageFile(dir.path(), "bad.dat"));
         QVERIFY(MemoryImage == before);
         QCOMPARE(FilePath.shown(), dir.path() + "/bad.dat");
-        QCOMPARE(AdjustFileRequestOpen, qint16(0));
+        QCOMPARE(AdjustFileRequestOpen, qint16(-1));  // it keeps its own path
 
         QCOMPARE(MsgBoxRecorder::boxes().size(), 1);
         const MsgRecord box = MsgBoxRecorder::boxes().first();
@@ -387,18 +387,16 @@ private slots:
         AdjustFileRequestSave = -1;
         FileRequestOpen = -1;
         FileRequestSave = -1;
-        // A path chosen for the image drops every request raised for the
-        // path chosen before, the alignment and 5-tone editors' alike.
+        // A path chosen for the image leaves every request raised as it is,
+        // the alignment and 5-tone editors' alike: each is done with its own
+        // path.
         QVERIFY(WriteImageFile(m_dir.path(), "flags.dat"));
+        QCOMPARE(FilePath.shown(), m_dir.path() + "/flags.dat");
         QCOMPARE((QList<qint16>{AdjustFileRequestOpen, AdjustFileRequestSave, FileRequestOpen, FileRequestSave}),
-                 (QList<qint16>{0, 0, 0, 0}));
-        AdjustFileRequestOpen = -1;
-        AdjustFileRequestSave = -1;
-        FileRequestOpen = -1;
-        FileRequestSave = -1;
+                 (QList<qint16>{-1, -1, -1, -1}));
         QVERIFY(ReadImageFile(m_dir.path(), "flags.dat"));
         QCOMPARE((QList<qint16>{AdjustFileRequestOpen, AdjustFileRequestSave, FileRequestOpen, FileRequestSave}),
-                 (QList<qint16>{0, 0, 0, 0}));
+                 (QList<qint16>{-1, -1, -1, -1}));
 
         // The separator is always inserted, also after a root folder.
         QCOMPARE(JoinFilePath("/", "a.dat").shown(), QStringLiteral("//a.dat"));

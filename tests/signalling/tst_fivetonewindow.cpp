@@ -506,7 +506,8 @@ private slots:
         QVERIFY(!w->Frame_Encode->Check_Decode_HJ[0]->isChecked());
     }
 
-    // A load while the window's write runs would send a mix of two images.
+    // A load while the window's write runs would send a mix of two images:
+    // refused with the busy box, which names the file not loaded.
     void loadRefusedWhileTransferRuns()
     {
         QTemporaryDir dir;
@@ -522,7 +523,8 @@ private slots:
         TestClock::advance(500);
         QCOMPARE(w->session()->WriteBusy, qint16(-1));
         QCOMPARE(FileRequestOpen, qint16(0));
-        QCOMPARE(boxTexts(), QStringList{"Read-write operating with transceiver ."});
+        QCOMPARE(boxTexts(), QStringList{"Read-write operating with transceiver .\nThe file " + dir.filePath("a.sig")
+                                         + " was not loaded."});
         QVERIFY(MemoryImage == before);
     }
 
