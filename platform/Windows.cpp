@@ -5,6 +5,7 @@
 #include "platform/SharedIcons.h"
 
 #include <algorithm>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -43,6 +44,22 @@ void forget(const QWidget *w)
     open.erase(std::remove_if(open.begin(), open.end(),
                               [&](const Open &o) { return !o.widget || o.widget == w; }),
                open.end());
+}
+
+// Ctrl+F4 closes a child window, as the platform's close key does (the
+// frame's Close: Ctrl+W on X): it closes the frame whichever control of the
+// window has the focus, so the window's queryUnload is met. A platform that
+// binds Ctrl+F4 to Close already gets no second binding (a key bound twice
+// is ambiguous, and neither would run).
+void addCtrlF4(QMdiSubWindow *frame)
+{
+    const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+    if (QKeySequence::keyBindings(QKeySequence::Close).contains(ctrlF4))
+        return;
+    auto *key = new QAction(frame);
+    key->setShortcut(ctrlF4);
+    QObject::connect(key, &QAction::triggered, frame, &QWidget::close);
+    frame->addAction(key);
 }
 
 // The view a child window's frame holds the window in: closing the frame
@@ -143,6 +160,7 @@ QWidget *load(const QString &name)
         QEvent framed(QEvent::ParentChange);
         QCoreApplication::sendEvent(w, &framed);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        addCtrlF4(sub);
         // A click on the frame (its title bar, its close box) leaves the
         // focus where it is, as a title bar does: a box's leave check does
         // not run for a click that only moves or closes the window.

@@ -3,7 +3,8 @@
 // reached by name. Loading an open window does nothing (no second load
 // routine, no raise); unloading a closed one does nothing. Child windows live
 // in the main window's QMdiArea; top-level windows are parentless and outlive
-// the main window.
+// the main window. A child window's frame closes on Ctrl+F4 as on the
+// platform's close key (Ctrl+W on X), through the window's queryUnload.
 #include <QSize>
 #include <QString>
 #include <QStringList>

@@ -1,15 +1,15 @@
 // A window's exchange runs from its first frame to its last report: in its
 // retry pauses and in the wait before its failure report, as while a frame
 // is out, the window's buttons refuse with the busy box and every way out
-// (Close or Cancel, the frame's close box, a reload from the menu or the
-// toolbar, Exit) refuses as Cancel does; the report that was due comes all
-// the same. A refusal box lets the exchange run on, and the exchange's own
-// report still comes while one is open. A port held by the program's own
-// exchange is called busy: while one window's exchange runs, another
-// window's Read or Write, and the password window's, say so before they
-// ask anything or touch the image, and put nothing on the line. Every window
-// says a failure in its status line, and keeps its size and its buttons
-// their places when its progress bar shows.
+// (Close or Cancel, the frame's close box, the close keys Ctrl+F4 and
+// Ctrl+W, a reload from the menu or the toolbar, Exit) refuses as Cancel
+// does; the report that was due comes all the same. A refusal box lets the
+// exchange run on, and the exchange's own report still comes while one is
+// open. A port held by the program's own exchange is called busy: while one
+// window's exchange runs, another window's Read or Write, and the password
+// window's, say so before they ask anything or touch the image, and put
+// nothing on the line. Every window says a failure in its status line, and
+// keeps its size and its buttons their places when its progress bar shows.
 // Against the simulated radio, pressed where a person sees it.
 #include "channels/ChannelEditorWindow.h"
 #include "linkwindows/EditorWindow.h"
@@ -87,9 +87,15 @@ class TestBusyExchange : public QObject
         auto button = [w](const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); };
         if (way == "close box")
             return clickFrameCloseBox(Windows::frameOf(w));
-        if (way == "Ctrl+F4") {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_F4,
-                            Qt::ControlModifier);
+        if (way == "Ctrl+F4" || way == "Ctrl+W") {
+            // Pressed where a person's key lands: on the control of the
+            // window that has the focus (the key means nothing elsewhere).
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || !w->isAncestorOf(focus)) {
+                qWarning("the focus is not in %s", qPrintable(w->objectName()));
+                return false;
+            }
+            QTest::keyClick(focus, way == "Ctrl+F4" ? Qt::Key_F4 : Qt::Key_W, Qt::ControlModifier);
             return true;
         }
         if (way == "File > Exit" || way == "toolbar Exit")
@@ -215,12 +221,12 @@ private slots:
         } windows[] = {{WindowName::frm_option, LinkText::UnloadBusy.text(), LinkText::UnloadBusy.text()},
                        {WindowName::frm_chann, LinkText::CloseBusy.text(), LinkText::UnloadBusy.text()}};
         for (const auto &w : windows)
-            for (const char *way : {"Read", "Default", "Open", "Close", "close box", "File > Exit", "toolbar Exit"})
+            for (const char *way :
+                 {"Read", "Default", "Open", "Close", "close box", "Ctrl+F4", "Ctrl+W", "File > Exit", "toolbar Exit"})
                 for (bool last : {false, true}) {
                     const QString way_ = QLatin1String(way);
-                    const QString refusal = way_ == "Close"                                   ? w.close
-                                            : way_ == "close box" || way_.contains("Exit") ? w.unload
-                                                                                            : Busy;
+                    const bool unloads = way_ == "close box" || way_.startsWith("Ctrl+") || way_.contains("Exit");
+                    const QString refusal = way_ == "Close" ? w.close : unloads ? w.unload : Busy;
                     QTest::addRow("%s, %s in the %s", w.window.data(), way,
                                   last ? "wait before the report" : "first retry pause")
                         << QString(w.window) << way_ << last << refusal;
@@ -284,6 +290,7 @@ private slots:
         } ways[] = {{"Cancel", cancel},
                     {"close box", cancel},
                     {"Ctrl+F4", cancel},
+                    {"Ctrl+W", cancel},
                     {"Program > Write to radio", cancel},
                     {"toolbar write", cancel},
                     {"File > Exit", cancel},
