@@ -33,10 +33,12 @@
 #include "support/BoxTexts.h"
 #include "support/ClickWhereSeen.h"
 #include "support/FileBytes.h"
+#include "support/GridClick.h"
 #include "support/LinkTestBench.h"
 #include "support/MdiStage.h"
 #include "support/PostedEvents.h"
 #include "support/ProgramState.h"
+#include "support/TabClick.h"
 
 #include <QDir>
 #include <QFile>
@@ -340,6 +342,25 @@ private slots:
             QCOMPARE(MemoryImage[imageRow][7], opened ? qint16(imageByte ^ 0x5A) : imageByte);
         QCOMPARE((QList<qint16>{AdjustFileRequestOpen, AdjustFileRequestSave, FileRequestOpen, FileRequestSave}),
                  (QList<qint16>{0, 0, 0, 0}));
+    }
+
+    // A ".sig" save confirmed while a code of the wrong length is kept open
+    // in the 5-tone editor: its poll warns of the code, as a save does, and
+    // names the file not saved.
+    void aSigSaveStoppedByAnOpenEditNamesItsFile()
+    {
+        QTemporaryDir dir;
+        const QString folder = QDir::cleanPath(dir.path());
+        auto *w = qobject_cast<FiveToneWindow *>(Windows::show(WindowName::frm_5tone));
+        QVERIFY(w);
+        QVERIFY(clickTabWhereSeen(w->TabStrip1, 1));
+        QVERIFY(clickGridCellWhereSeen(w->Frame_Encode->MSF_Encode, 15, 2));
+        QTest::keyClicks(w->Frame_Encode->Text_Encode, "12");
+        MsgBoxRecorder::clear();
+        QVERIFY(confirm("Form_save_sig", folder, "a.sig"));
+        TestClock::advance(1000);
+        QCOMPARE(boxTexts(), (QStringList{"Encode Digit is 5 Bits.", "The file " + folder + "/a.sig was not saved."}));
+        QVERIFY(!QFile::exists(folder + "/a.sig"));
     }
 };
 
