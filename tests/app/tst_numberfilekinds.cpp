@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -162,13 +163,16 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QByteArray>("tail");  // after the sound file's last CR LF
         QTest::addColumn<int>("times");        // how many times the tail is written
-        QTest::addColumn<int>("refusedLine");  // 0: the file loads; else lines after the content
+        QTest::addColumn<int>("refusedLine");  // 0: the file loads; -1: too large; else lines after the content
         const QByteArray megabyteOfNumbers = QByteArray(" 255 ").repeated(1024 * 1024 / 5) + "\r\n";
         for (const auto &k : Kinds) {
             const int kind = int(k.kind);
             QTest::addRow("%s, a line of garbage", k.name) << kind << QByteArray("\r\ngarbage 999 x\r\n") << 1 << 2;
             QTest::addRow("%s, a row too many", k.name) << kind << QByteArray(" 1  2  3 \r\n") << 1 << 1;
-            QTest::addRow("%s, 50 MB of numbers", k.name) << kind << megabyteOfNumbers << 50 << 1;
+            // Within the size bound, refused at its first line; past it,
+            // refused for its size before a byte is read.
+            QTest::addRow("%s, 3 MB of numbers", k.name) << kind << megabyteOfNumbers << 3 << 1;
+            QTest::addRow("%s, 50 MB of numbers", k.name) << kind << megabyteOfNumbers << 50 << -1;
             QTest::addRow("%s, blank lines", k.name) << kind << QByteArray("\r\n\r\n\r\n") << 1 << 0;
             QTest::addRow("%s, blanks, tabs, LF", k.name) << kind << QByteArray("   \t\n  \r\n\n ") << 1 << 0;
         }
@@ -201,15 +205,24 @@ private slots:
         QVERIFY(!told.ok);
         QVERIFY(ProgramFiles() == before);
         const int line = k.lines + refusedLine;
-        QVERIFY2(told.text.endsWith(QStringLiteral("Line %1 of the file holds more after the complete content; "
-                                                   "the file is damaged or of another kind.").arg(line)),
-                 qPrintable(told.text));
+        const QString size = QString::number(QFileInfo(path).size());
+        const QString why = refusedLine < 0 ? QStringLiteral("is %1 bytes long, far more than a file of this kind holds "
+                                                             "(4194304 bytes at most); it is damaged or of another "
+                                                             "kind, and was not read.")
+                                                  .arg(size)
+                                            : QStringLiteral("Line %1 of the file holds more after the complete "
+                                                             "content; the file is damaged or of another kind.")
+                                                  .arg(line);
+        QVERIFY2(told.text.endsWith(why), qPrintable(told.text));
         LanguageFlag = -1;
         const Told toldZh = load(k.kind, dir.path());
         QVERIFY(!toldZh.ok);
-        QVERIFY2(toldZh.text.endsWith(
-                     QStringLiteral("文件第 %1 行在完整内容之后还有多余的内容，文件已损坏或不是本类文件。").arg(line)),
-                 qPrintable(toldZh.text));
+        const QString whyZh =
+            refusedLine < 0
+                ? QStringLiteral("长 %1 字节，远超本类文件的大小（最多 4194304 字节），文件已损坏或不是本类文件，未读取。")
+                      .arg(size)
+                : QStringLiteral("文件第 %1 行在完整内容之后还有多余的内容，文件已损坏或不是本类文件。").arg(line);
+        QVERIFY2(toldZh.text.endsWith(whyZh), qPrintable(toldZh.text));
         QVERIFY(ProgramFiles() == before);
     }
 
