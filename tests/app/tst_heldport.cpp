@@ -289,6 +289,12 @@ private slots:
         LinkTestHost host(EngineExchange::oneArea());
         QSignalSpy done(host.session, write ? &LinkSession::writeCompleted : &LinkSession::readCompleted);
         radio->setSilence(0, 1);
+        // Every row of the write, or every block request of the read.
+        const LinkSettings &settings = host.session->settings();
+        const auto heardItAll = [&](const SimRadio &r) {
+            return write ? writeFrames(r) == settings.writeRows
+                         : LinkFrames::blockRequests(r.frameBytes()).size() == settings.readBlocks;
+        };
         (write ? host.write : host.read)->click();
         while (!host.controls.Timer3->running() && TestClock::step()) {}
         QVERIFY(host.controls.Timer3->running());
@@ -299,10 +305,7 @@ private slots:
         // other radio nothing.
         QVERIFY(other->receivedBytes().isEmpty());
         QCOMPARE(attemptsHeard(*radio), 2);
-        if (write)
-            QCOMPARE(writeFrames(*radio), host.session->settings().writeRows);
-        else
-            QCOMPARE(LinkFrames::blockRequests(radio->frameBytes()).size(), host.session->settings().readBlocks);
+        QVERIFY(heardItAll(*radio));
         QCOMPARE(host.port->commPort(), 7);
         // The next exchange takes the port as it stands: all of it reaches
         // the COM5 radio, nothing the COM7 one.
@@ -312,10 +315,7 @@ private slots:
         QCOMPARE(done.count(), 2);
         QVERIFY(radio->receivedBytes().isEmpty());
         QCOMPARE(attemptsHeard(*other), 1);
-        if (write)
-            QCOMPARE(writeFrames(*other), host.session->settings().writeRows);
-        else
-            QCOMPARE(LinkFrames::blockRequests(other->frameBytes()).size(), host.session->settings().readBlocks);
+        QVERIFY(heardItAll(*other));
     }
 };
 

@@ -819,9 +819,6 @@ private slots:
         QCOMPARE(fresh->windowTitle(), QStringLiteral("打开文件"));
     }
 
-    // A request waits for its editor's poll until a path is chosen again:
-    // another request raised drops it (the path it was raised for is
-    // gone), and so does an image load or save.
     // Each request keeps the path it was confirmed for: a later Confirm of
     // another request, or a ".dat" file's path, changes FilePath and leaves
     // it raised; the editor's poll takes it with its own path.
