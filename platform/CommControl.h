@@ -8,6 +8,10 @@
 // Behaviour worth knowing:
 // - One control per device at a time in this process: a second open of a
 //   device that another control holds fails like a busy port (also as root).
+//   Other programs are kept out by QSerialPort itself while the port is
+//   open: a lock file in the system's lock folder and an exclusive open
+//   (TIOCEXCL), which only a program run as root gets past. Closed, the
+//   device is free for them.
 // - Opening a control that is already open fails ("Port already open") and
 //   leaves it open.
 // - output() hands the bytes to the device at once (no event loop needed);
