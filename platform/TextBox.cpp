@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 
 #include "platform/MessageBox.h"
@@ -228,20 +229,28 @@ TextBox::Passed TextBox::typeThrough(const QString &text, std::optional<Span> sp
     return out;
 }
 
+void TextBox::endUndoStep()
+{
+    // The line edit ends a step of its undo history when the caret moves:
+    // it is moved away and back, quietly, and ends where it was. A
+    // selection that what comes next replaces starts a step by itself; in
+    // an empty box there is nothing to keep apart.
+    if (hasSelectedText() || text().isEmpty())
+        return;
+    const QSignalBlocker quiet(this);
+    const int caret = cursorPosition();
+    setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
+    setCursorPosition(caret);
+}
+
 void TextBox::insertAsOneStep(const QString &text)
 {
-    // An insert joins the undo step of the keys typed just before it; the
-    // line edit's own paste starts a step of its own, and so does a caret
-    // moved away and back (quietly: it ends where it was). A selection the
-    // text replaces starts one by itself; in an empty box the text joins
-    // what emptied it, as a typed key does.
-    if (!hasSelectedText() && !this->text().isEmpty()) {
-        const QSignalBlocker quiet(this);
-        const int caret = cursorPosition();
-        setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
-        setCursorPosition(caret);
-    }
+    // An insert joins the undo step of the keys typed just before it (and
+    // the keys typed behind it join its own); the line edit's own paste is
+    // a step by itself.
+    endUndoStep();
     insert(text);
+    endUndoStep();
 }
 
 void TextBox::sayRefused(const BiText &holds)
@@ -398,9 +407,36 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
+bool TextBox::dragsText(const QMimeData &data)
+{
+    if (!data.hasText())
+        return false;
+    if (!data.hasUrls())
+        return true;
+    // A drag of files or links: on X its text is its addresses, one per
+    // line. The lines are matched against the addresses in turn, so a long
+    // list costs its length once.
+    const QList<QUrl> urls = data.urls();
+    const QString text = data.text();
+    qsizetype u = 0;
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        if (u == urls.size())
+            return true;
+        const QUrl &url = urls.at(u++);
+        if (line != url.toString() && line != url.toString(QUrl::FullyEncoded)
+            && (!url.isLocalFile() || line != url.toLocalFile()))
+            return true;
+    }
+    return u != urls.size();
+}
+
 TextBox::Passed TextBox::judgeDrop(const QDropEvent &event)
 {
-    if (!event.mimeData()->hasText())
+    if (!dragsText(*event.mimeData()))
         return {};
     // Judged as a paste is, landing where it is dropped: the line edit
     // takes the selection away first and removes no text of its own for a
@@ -413,10 +449,9 @@ Qt::DropAction TextBox::dropActionFor(const QDropEvent &event, const Passed &out
 {
     if (out.refusal || out.text.isEmpty())
         return Qt::IgnoreAction;
-    if (out.text == event.mimeData()->text())
-        return event.proposedAction();
-    // Taken cut, converted or without its line breaks: a move would delete
-    // from the program the drag came from what the box did not take.
+    // Whatever the box does with the text once it is in (a rule that
+    // empties it, a cut as the box is left, a Read that replaces the
+    // window), a move would have deleted it from the program it came from.
     return event.possibleActions().testFlag(Qt::CopyAction) ? Qt::CopyAction : Qt::IgnoreAction;
 }
 
@@ -424,6 +459,11 @@ void TextBox::dragEnterEvent(QDragEnterEvent *event)
 {
     if (isReadOnly() || !event->mimeData()->hasText()) {
         QLineEdit::dragEnterEvent(event);
+        return;
+    }
+    if (!dragsText(*event->mimeData())) {
+        // Files are not text: not even asked about.
+        event->ignore();
         return;
     }
     // The entry of a text is taken, so that the box is asked about every
@@ -439,6 +479,10 @@ void TextBox::dragMoveEvent(QDragMoveEvent *event)
         QLineEdit::dragMoveEvent(event);
         return;
     }
+    if (!dragsText(*event->mimeData())) {
+        event->ignore();
+        return;
+    }
     const Qt::DropAction action = dropActionFor(*event, judgeDrop(*event));
     if (action == Qt::IgnoreAction) {
         // Not taken here: the pointer shows that the box won't take it, and
@@ -448,7 +492,7 @@ void TextBox::dragMoveEvent(QDragMoveEvent *event)
         return;
     }
     QLineEdit::dragMoveEvent(event);  // the drop caret follows the pointer
-    // A copy where the box would not take the text exactly as dragged.
+    // Always a copy: the program the drag came from keeps its text.
     event->setDropAction(action);
     event->accept();
 }
@@ -473,29 +517,27 @@ void TextBox::dropEvent(QDropEvent *event)
         QTimer::singleShot(0, this, [this, holds = *out.refusal] { sayRefused(holds); });
         return;
     }
-    const Qt::DropAction action = dropActionFor(*event, out);
-    if (action == Qt::IgnoreAction) {
-        // Nothing would go in (a full box that cuts), or only part of it
-        // or another text from a drag that offers no copy: no drop.
+    if (dropActionFor(*event, out) == Qt::IgnoreAction) {
+        // Nothing would go in (a full box that cuts, files), or the drag
+        // offers no copy: no drop.
         event->setDropAction(Qt::IgnoreAction);
         event->ignore();
         return;
     }
-    if (out.text == event->mimeData()->text()) {
-        // Taken exactly as dragged: the line edit's own, as proposed.
-        QLineEdit::dropEvent(event);
-        if (event->isAccepted())
-            takeFocusFromDrop();
-        return;
-    }
-    // Taken otherwise than dragged: what the box took goes in, and the drag
-    // ends as a copy, so the program it came from keeps its text.
+    // What the box took goes in where the drop lands, as the line edit's
+    // own drop puts it (the drop caret gone, a text dragged from this box
+    // left selected), and as a step of the undo history of its own, as a
+    // paste is. The drag ends as a copy, so the program it came from keeps
+    // its text.
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    endUndoStep();
     QMimeData data;
     data.setText(out.text);
     QDropEvent copy(event->position(), Qt::CopyAction, &data, event->buttons(), event->modifiers(),
                     event->type());
     QLineEdit::dropEvent(&copy);
     if (copy.isAccepted()) {
+        endUndoStep();
         event->setDropAction(Qt::CopyAction);
         event->accept();
         takeFocusFromDrop();

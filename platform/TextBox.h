@@ -16,11 +16,14 @@
 // drop gives the box the focus, as a click does, taken or refused; a drag
 // whose text the box refuses is refused as it moves over the box (the
 // pointer shows it will not be taken), and the program it came from sees a
-// drop nobody took: it neither moves nor copies. A drop moves only when the
-// box takes exactly the text dragged: one taken cut, converted or without
-// its line breaks ends as a copy, so the program it came from keeps its
-// text (from a program that offers no copy, it is refused as it moves over
-// the box: nothing is lost); one that puts nothing in is a drop nobody took.
+// drop nobody took: it neither moves nor copies. A drop never moves: one
+// that puts text in ends as a copy, whatever the box does with the text
+// afterwards (a rule that empties the box, a cut as it is left, a Read that
+// replaces the window), so the program it came from keeps its text; a drag
+// that offers no copy is refused as it moves over the box, and so is a drag
+// of files (addresses with no text of their own: on X their text is the
+// addresses). One that puts nothing in is a drop nobody took. A drop taken
+// is a step of the undo history of its own, as a paste is.
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
@@ -29,6 +32,7 @@
 #include "platform/BoxState.h"
 #include "platform/Language.h"
 
+class QMimeData;
 class TypingNote;
 
 class TextBox : public QLineEdit
@@ -61,8 +65,8 @@ public:
     // refused so before any filter sees it, in every box, filtered or not;
     // the line breaks of a paste, a drop or a commit go first. What goes past the
     // box's capacity is refused or cut as setCapacity says; past a maxLength
-    // alone, cut. A paste taken is a step of the undo history of its own,
-    // behind what was typed before it.
+    // alone, cut. A paste or drop taken is a step of the undo history of its
+    // own, apart from what was typed before and after it.
     static constexpr int KeyRefused = -1;
     // For a filter: returns KeyRefused, noting the words the refusal shows.
     static int refuse(const BiText &holds);
@@ -133,8 +137,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     // A dragged text is judged at each move over the box where it would
     // land, as the drop would judge it: one the box would not take is
-    // ignored there, and one it would take otherwise than dragged is
-    // offered a copy (dropActionFor).
+    // ignored there, and one it would take is offered a copy
+    // (dropActionFor). A drag of files is ignored as it enters.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -186,18 +190,21 @@ private:
         int length;
     };
     Passed typeThrough(const QString &text, std::optional<Span> span = std::nullopt) const;
+    // Whether a drag carries text of its own: not a drag of files or links,
+    // whose text (on X) is their addresses, one per line.
+    static bool dragsText(const QMimeData &data);
     // A dragged or dropped text, judged where it would land (typeThrough);
-    // nothing to judge when it holds no text.
+    // nothing to judge when it holds no text of its own (dragsText).
     Passed judgeDrop(const QDropEvent &event);
-    // How a drag judged `out` here ends for the program it came from: as it
-    // proposes (a move, as a rule) only when the box takes exactly the text
-    // dragged; as a copy when it takes it cut, converted (a full-width digit
-    // as ASCII, a small letter as a capital) or without its line breaks, so
-    // that program keeps its text; and as a drop nobody took when the box
-    // refuses it or keeps nothing of it, or would take it otherwise than
-    // dragged from a program that offers no copy (a move would lose what
-    // the box did not take).
+    // How a drag judged `out` here ends for the program it came from: as a
+    // copy when the box takes some of it, whatever the drag proposes (a
+    // move would lose it there, and the box may not keep it); as a drop
+    // nobody took when the box refuses it or keeps nothing of it, or the
+    // drag offers no copy.
     static Qt::DropAction dropActionFor(const QDropEvent &event, const Passed &out);
+    // Ends the undo step under way, so that what goes in next is a step of
+    // its own.
+    void endUndoStep();
     // The accepted text of a paste goes in as a step of the undo history of
     // its own, as the line edit's own paste does.
     void insertAsOneStep(const QString &text);

@@ -6,8 +6,6 @@
 // it through its queryUnload (an edit still open is committed first);
 // while its Read runs they are refused with the busy box, and the Read goes
 // on to its end.
-#include <QMdiSubWindow>
-#include <QScrollArea>
 #include <QTest>
 
 #include "channels/ChannelEditorWindow.h"
@@ -42,18 +40,6 @@ private slots:
     void closeKeyRefusedWhileTheReadRuns();
 
 private:
-    // The frame scrolled to `control` and moved until it lies whole on the
-    // screen, as a person does to reach it: true when a press at its centre
-    // reaches it.
-    static bool inSight(QWidget *control)
-    {
-        for (QWidget *p = control; p; p = p->parentWidget())
-            if (QMdiSubWindow *frame = Windows::frameOf(p))
-                if (auto *view = qobject_cast<QScrollArea *>(frame->widget()))
-                    view->ensureWidgetVisible(control);
-        return bringOnScreen(control)
-               && QApplication::widgetAt(control->mapToGlobal(control->rect().center())) == control;
-    }
     // A click on the option window's ANI box, which then has the focus.
     bool focusAni(QWidget *w)
     {

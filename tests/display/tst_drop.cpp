@@ -1,28 +1,33 @@
-// A drag from another program under a real window system: its text dragged
-// with the mouse onto the option window's ANI box holding "123", and onto
-// the model selection window's list box. The drag offers a copy and a
-// move, the move preferred, as a text editor's selection does. A text the
-// box refuses (a Tab, a character without a DTMF code) ends, for the
-// program it came from, as a drop nobody took: no move (its text stays
-// there), no copy, and the box keeps "123": the box refuses it as the drag
-// moves over it (the pointer shows it won't be taken), so the release drops
-// nothing and says nothing. A text the box takes exactly as dragged goes in
-// and the drag ends as a move; one it takes cut at its limit or without its
-// line breaks ends as a copy, so the program it came from keeps all of its
-// text. The list box, whose field takes no text, answers as a drop nobody
-// took.
+// A drag from another program under a real window system: a text editor's
+// selection (a copy and a move offered, the move preferred), a drag that
+// offers only a move, and a file manager's drag of a file (its address
+// alone), dragged with the mouse onto the program's boxes. A drop never
+// costs the other program its text: a text the box takes ends as a copy,
+// whatever the box does with it afterwards (a rule that empties the box, a
+// Read that replaces the window); a text the box refuses (a Tab, a
+// character without a DTMF code), a drag that offers no copy and a drag of
+// files end as a drop nobody took: the box refuses them as the drag moves
+// over it (the pointer shows they won't be taken), so the release drops
+// nothing, says nothing and leaves the box as it was. A drop is one step
+// of the box's undo history. The model selection window's list box, whose
+// field takes no text, answers as a drop nobody took.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
 
+#include "link/LinkSession.h"
+#include "linkwindows/EditorWindow.h"
 #include "options/OptionCodes.h"
+#include "options/OptionTexts.h"
 #include "options/OptionWindowNames.h"
 #include "shell/ShellWindowNames.h"
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
 #include "support/BoxTexts.h"
+#include "support/LinkFrames.h"
+#include "support/OpenBox.h"
 #include "support/PostedEvents.h"
 #include "support/RealDisplay.h"
 
@@ -62,23 +67,44 @@ private slots:
     void init() { QVERIFY(program.start()); }
     void cleanup() { program.stop(); }
 
-    void aDropMovesOnlyWhatTheBoxTookWhole_data();
-    void aDropMovesOnlyWhatTheBoxTookWhole();
+    void aDropIsACopyNeverAMove_data();
+    void aDropIsACopyNeverAMove();
+    void aDropStaysACopyWhateverTheBoxDoesNext_data();
+    void aDropStaysACopyWhateverTheBoxDoesNext();
+    void aDropDuringAReadIsACopy();
+    void aDragOfFilesIsRefused_data();
+    void aDragOfFilesIsRefused();
+    void aDropIsOneUndoStep();
     void theModelListTakesNoDrop();
 
 private:
-    // Drags `text` from another program onto `box` at `at` (the box's own
-    // point) and releases it there: the action the other program's drag
+    // Drags `payload` from another program (`drag`: "text", a text editor's
+    // selection; "move", a text offering only a move; "files", a file
+    // manager's drag of the file at that path) onto `box` at `at` (the box's
+    // own point) and releases it there: the action the other program's drag
     // ended with, once the drag has ended over the box and whatever the box
     // says about it has been said; empty when the drag could not be made
-    // or, for a box that `answers` drags, the box was never asked.
-    enum class Box { Answers, TakesNoDrag };
-    QByteArray dragFromOtherProgram(QWidget *box, QPoint at, const QString &text, Box kind);
+    // or, for a box that `answers` drags, the box was never asked. A box
+    // that refuses the drag as it enters is asked once: the other program
+    // then tells it of no move over it.
+    enum class Box { Answers, RefusesEntry, TakesNoDrag };
+    QByteArray dragFromOtherProgram(QWidget *box, QPoint at, const QString &payload, Box kind,
+                                    const QString &drag = QStringLiteral("text"));
+    // A point just behind the end of a box's text, where a drop lands
+    // behind it (a cell's editor may reach past the screen's edge).
+    static QPoint endOf(QLineEdit *box)
+    {
+        QPoint at(0, box->height() / 2);
+        while (at.x() < box->width() - 6 && box->cursorPositionAt(at) < box->text().size())
+            at.rx() += 1;
+        return at + QPoint(2, 0);
+    }
 
     RealDisplay program;
 };
 
-QByteArray TstDrop::dragFromOtherProgram(QWidget *box, QPoint at, const QString &text, Box kind)
+QByteArray TstDrop::dragFromOtherProgram(QWidget *box, QPoint at, const QString &payload, Box kind,
+                                         const QString &drag)
 {
     DragMoves moves;
     box->installEventFilter(&moves);
@@ -92,7 +118,7 @@ QByteArray TstDrop::dragFromOtherProgram(QWidget *box, QPoint at, const QString 
     QProcess &p = other.process;
     p.start(QStringLiteral(ZQ_DRAG_SOURCE),
             {QString::number(source.x()), QString::number(source.y()), QString::number(source.width()),
-             QString::number(source.height()), text});
+             QString::number(source.height()), drag, payload});
     if (!QTest::qWaitFor([&p] { return p.canReadLine(); }, 10000) || p.readLine().trimmed() != "ready")
         return {};
 
@@ -108,14 +134,17 @@ QByteArray TstDrop::dragFromOtherProgram(QWidget *box, QPoint at, const QString 
     // would land (the other program may wait for the box's answer to one
     // move before it tells of the next). A box that takes no drag is never
     // asked: it rests a second, long enough for the answer of the window
-    // under the pointer to reach the other program.
-    const bool answers = kind == Box::Answers;
+    // under the pointer to reach the other program; so does one that
+    // refuses the drag as it enters, once it has been asked.
+    const bool answers = kind != Box::TakesNoDrag;
     bool asked = false;
     for (int i = 0; i < (answers ? 20 : 4) && !asked; ++i) {
-        const int before = moves.seen;
+        const int before = kind == Box::RefusesEntry ? 0 : moves.seen;
         program.input->moveTo(target + QPoint(i % 2, 0));
         asked = QTest::qWaitFor([&] { return moves.seen > before; }, answers ? 500 : 250);
     }
+    if (kind == Box::RefusesEntry)
+        QTest::qWait(500);
     program.input->release();
     if (answers && !asked)
         return {};
@@ -124,30 +153,34 @@ QByteArray TstDrop::dragFromOtherProgram(QWidget *box, QPoint at, const QString 
         return {};
     const QByteArray ended = p.readLine().trimmed();
     // The drag has ended over the box (dropped, or left by a release that
-    // drops nothing), and whatever the box says about it has been said.
-    if (asked && !QTest::qWaitFor([&moves] { return moves.ended > 0; }, 10000))
+    // drops nothing; a box that refused its entry hears of no end), and
+    // whatever the box says about it has been said.
+    if (asked && kind == Box::Answers && !QTest::qWaitFor([&moves] { return moves.ended > 0; }, 10000))
         return {};
     if (!drainPostedEvents())
         return {};
     return ended;
 }
 
-void TstDrop::aDropMovesOnlyWhatTheBoxTookWhole_data()
+void TstDrop::aDropIsACopyNeverAMove_data()
 {
+    QTest::addColumn<QString>("drag");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("after");   // the box's text
     QTest::addColumn<QString>("ending");  // the action the other program's drag ended with
-    QTest::newRow("a Tab, refused") << "4\t5" << "123" << "none";
-    QTest::newRow("a letter without a code, refused") << "4x5" << "123" << "none";
-    QTest::newRow("a code, taken") << "45" << "12345" << "move";
+    QTest::newRow("a Tab, refused") << "text" << "4\t5" << "123" << "none";
+    QTest::newRow("a letter without a code, refused") << "text" << "4x5" << "123" << "none";
+    QTest::newRow("a code, taken whole") << "text" << "45" << "12345" << "copy";
+    QTest::newRow("a code, from a drag that offers only a move") << "move" << "45" << "123" << "none";
     // ANI holds 16 characters: "123" and 13 of the 50 digits.
-    QTest::newRow("cut at the box's limit, copied") << QString(50, QLatin1Char('4'))
-                                                    << "123" + QString(13, QLatin1Char('4')) << "copy";
-    QTest::newRow("its line break gone, copied") << "45\n67" << "1234567" << "copy";
+    QTest::newRow("cut at the box's limit") << "text" << QString(50, QLatin1Char('4'))
+                                            << "123" + QString(13, QLatin1Char('4')) << "copy";
+    QTest::newRow("its line break gone") << "text" << "45\n67" << "1234567" << "copy";
 }
 
-void TstDrop::aDropMovesOnlyWhatTheBoxTookWhole()
+void TstDrop::aDropIsACopyNeverAMove()
 {
+    QFETCH(QString, drag);
     QFETCH(QString, text);
     QFETCH(QString, after);
     QFETCH(QString, ending);
@@ -161,13 +194,130 @@ void TstDrop::aDropMovesOnlyWhatTheBoxTookWhole()
     QCOMPARE(box->text(), QStringLiteral("123"));
 
     MsgBoxRecorder::clear();
-    // Dropped at the end of the box's text.
-    const QByteArray ended = dragFromOtherProgram(box, QPoint(box->width() - 6, box->height() / 2), text, Box::Answers);
+    const QByteArray ended = dragFromOtherProgram(box, endOf(box), text, Box::Answers, drag);
     QVERIFY(!ended.isEmpty());
     QCOMPARE(box->text(), after);
     QCOMPARE(ended, ending.toLatin1());
     // A release over a box that showed it would not take the text drops
     // nothing and says nothing more.
+    QCOMPARE(boxTexts(), QStringList());
+}
+
+// A text taken whole, which the box's rules then do not keep: the option
+// window's frequency box, full at "136.02500", takes a point at its end
+// (its key rule lets it in), and its change rule then finds ten characters,
+// warns and empties the box; a channel name cell takes 16 letters, of which
+// it keeps 8 as it is left. The other program keeps its text all the same.
+void TstDrop::aDropStaysACopyWhateverTheBoxDoesNext_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");  // null: what the box held, the text behind it
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("a point onto a full frequency box")
+        << "frm_option" << "Text_Freq_a" << "." << "" << QStringList{OptionTexts::FrequencyTooLong.text()};
+    QTest::newRow("16 letters onto a channel name cell")
+        << "frm_chann" << "name" << "ABCDEFGHIJKLMNOP" << QString() << QStringList();
+}
+
+void TstDrop::aDropStaysACopyWhateverTheBoxDoesNext()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(QStringList, boxes);
+    TextBox *target = openBox(program, window, box);
+    QVERIFY(target);
+    if (box == QLatin1String("Text_Freq_a"))
+        QCOMPARE(target->text().size(), 9);  // full
+    const QString before = target->text();
+    MsgBoxRecorder::clear();
+    const QByteArray ended = dragFromOtherProgram(target, endOf(target), text, Box::Answers);
+    QCOMPARE(ended, QByteArray("copy"));
+    QCOMPARE(target->text(), after.isNull() ? before + text : after);
+    QCOMPARE(boxTexts(), boxes);
+}
+
+// "45" dropped onto ANI while the option window's Read runs (the test
+// clock stands still while the drag goes through the server: the Read
+// waits there, as one from a slow radio does). The Read then shows what
+// the radio holds: the other program still has the text.
+void TstDrop::aDropDuringAReadIsACopy()
+{
+    StoreCodeText(OptionField::Text_ANI, QStringLiteral("123"));
+    auto *w = program.open<EditorWindow>(WindowName::frm_option);
+    QVERIFY(w);
+    auto *box = w->findChild<TextBox *>(QStringLiteral("Text_ANI"));
+    QVERIFY(box);
+    QVERIFY(inSight(w->Command_read));
+    program.input->click(w->Command_read);
+    QTRY_VERIFY(w->session()->exchangeRunning());
+    const auto blocksAsked = [this] { return LinkFrames::blockRequests(program.radio->frameBytes()).size(); };
+    QVERIFY(runUntil([&] { return blocksAsked() >= 2; }));
+    QVERIFY(inSight(box));
+    QVERIFY(w->session()->exchangeRunning());
+
+    const QByteArray ended = dragFromOtherProgram(box, endOf(box), QStringLiteral("45"), Box::Answers);
+    QVERIFY(w->session()->exchangeRunning());
+    QCOMPARE(ended, QByteArray("copy"));
+    QVERIFY(runUntil([w] { return !w->session()->exchangeRunning(); }));
+    QCOMPARE(blocksAsked(), w->session()->settings().readBlocks);
+}
+
+// A file manager's drag of a file (its address alone, which X offers as
+// text too) onto the Save As window's name box and the frequency cells of
+// the channel and FM windows: refused as it moves over the box, the box
+// unchanged, without a word.
+void TstDrop::aDragOfFilesIsRefused_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("the Save As name box") << "Form_save_chann" << "Text1";
+    QTest::newRow("a channel frequency cell") << "frm_chann" << "rx";
+    QTest::newRow("an FM frequency cell") << "frm_FM" << "";
+}
+
+void TstDrop::aDragOfFilesIsRefused()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    TextBox *target = openBox(program, window, box);
+    QVERIFY(target);
+    const QString before = target->text();
+    const bool edited = target->isModified();
+    MsgBoxRecorder::clear();
+    const QByteArray ended = dragFromOtherProgram(target, endOf(target), QStringLiteral("/tmp/report.dat"),
+                                                  Box::RefusesEntry, QStringLiteral("files"));
+    QCOMPARE(ended, QByteArray("none"));
+    QCOMPARE(target->text(), before);
+    QCOMPARE(target->isModified(), edited);
+    QCOMPARE(boxTexts(), QStringList());
+}
+
+// ANI left at "777", "123" typed over it, then "45" dropped at its end,
+// where the caret already stands: one Ctrl+Z takes back the drop alone, the
+// next the typing.
+void TstDrop::aDropIsOneUndoStep()
+{
+    StoreCodeText(OptionField::Text_ANI, QStringLiteral("777"));
+    TextBox *box = openBox(program, QStringLiteral("frm_option"), QStringLiteral("Text_ANI"));
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("777"));
+    program.input->key(Qt::Key_A, true);
+    program.input->type(QStringLiteral("123"));
+    QCOMPARE(box->text(), QStringLiteral("123"));
+    QCOMPARE(box->cursorPosition(), 3);
+
+    MsgBoxRecorder::clear();
+    QCOMPARE(dragFromOtherProgram(box, endOf(box), QStringLiteral("45"), Box::Answers), QByteArray("copy"));
+    QCOMPARE(box->text(), QStringLiteral("12345"));
+    QTRY_VERIFY(box->hasFocus());
+    program.input->key(Qt::Key_Z, true);
+    QCOMPARE(box->text(), QStringLiteral("123"));
+    program.input->key(Qt::Key_Z, true);
+    QCOMPARE(box->text(), QStringLiteral("777"));
     QCOMPARE(boxTexts(), QStringList());
 }
 

@@ -33,6 +33,7 @@
 #include "signalling/FiveToneWindow.h"
 #include "signalling/SignallingWindowNames.h"
 #include "support/BoxTexts.h"
+#include "support/OpenBox.h"
 #include "support/RealDisplay.h"
 
 namespace {
@@ -57,72 +58,6 @@ private slots:
     void aPasswordBoxRefusesInItsWords();
 
 private:
-    // The box `name` of `window` (for the channel window: the editor of
-    // channel 1's name cell, or of its receive frequency for "rx"; for the
-    // FM window: of channel 3's frequency cell).
-    TextBox *openBox(const QString &window, const QString &name)
-    {
-        if (window == QLatin1String("frm_FM")) {
-            // FM channel 3 (record 2) at 88.50000, without a name.
-            const QByteArray bytes = QByteArray::fromHex("0008080500000000FFFFFFFFFFFFFFFF");
-            for (int c = 0; c < 16; ++c)
-                MemoryImage[768 + 2][c] = quint8(bytes[c]);
-            auto *w = program.open<FmEditorWindow>(WindowName::frm_FM);
-            if (!w || !bringOnScreen(w->MSF_Chann))
-                return nullptr;
-            program.input->click(gridCellOnScreen(w->MSF_Chann, 3, FmGrid::ColFrequency));
-            return QTest::qWaitFor([w] { return w->Text_Edit->hasFocus(); }, 5000) ? w->Text_Edit : nullptr;
-        }
-        if (window == QLatin1String("frm_chann")) {
-            const QByteArray bytes = QByteArray::fromHex("00005514000055140000000000000004");
-            for (int c = 0; c < 16; ++c)
-                MemoryImage[0][c] = quint8(bytes[c]);
-            auto *w = program.open<ChannelEditorWindow>(WindowName::frm_chann);
-            if (!w)
-                return nullptr;
-            const int col = name == QLatin1String("rx") ? ChannelGrid::ColRxFreq : ChannelGrid::ColName;
-            program.input->click(gridCellOnScreen(w->MSF_Chann, 1, col));
-            return QTest::qWaitFor([w] { return w->Text_Edit->hasFocus(); }, 5000) ? w->Text_Edit : nullptr;
-        }
-        if (window == QLatin1String("frm_5tone"))
-            return openFrameCell();
-        QWidget *w = program.open<QWidget>(window);
-        auto *box = w ? w->findChild<TextBox *>(name) : nullptr;
-        if (box && !box->isVisible())
-            showTabOf(w, box);
-        if (!box || !bringOnScreen(box))
-            return nullptr;
-        program.input->click(box);
-        return QTest::qWaitFor([box] { return box->hasFocus(); }, 5000) ? box : nullptr;
-    }
-
-    // The tab of the window's tab strip that shows `box`, clicked.
-    void showTabOf(QWidget *w, QWidget *box)
-    {
-        auto *tabs = w->findChild<QTabBar *>(QStringLiteral("TabStrip1"));
-        for (int i = 0; tabs && i < tabs->count() && !box->isVisible(); ++i) {
-            const QPoint at = tabs->mapToGlobal(tabs->tabRect(i).center());
-            if (tabs->screen()->geometry().contains(at))
-                program.input->click(at);
-        }
-    }
-
-    // The 5-tone window's editor of code 1's first frame, open.
-    TextBox *openFrameCell()
-    {
-        auto *w = program.open<FiveToneWindow>(WindowName::frm_5tone);
-        auto *grid = w ? w->findChild<FlexGrid *>(QStringLiteral("MSF_Encode")) : nullptr;
-        auto *box = grid ? w->findChild<TextBox *>(QStringLiteral("Text_Encode")) : nullptr;
-        if (!box)
-            return nullptr;
-        if (!grid->isVisible())
-            showTabOf(w, grid);
-        if (!bringOnScreen(grid))
-            return nullptr;
-        program.input->click(gridCellOnScreen(grid, 1, 1));
-        return QTest::qWaitFor([box] { return box->hasFocus(); }, 5000) ? box : nullptr;
-    }
-
     // `before` in the box, all of it selected when `selected`, else the
     // caret at its end, then `text` put in by a person: typed key by key
     // ("type"), Ctrl+V ("ctrl+v") or a middle click at the end ("middle").
@@ -177,7 +112,7 @@ void TstPaste::aMiddleClickIsJudgedAsCtrlVIs()
     QFETCH(QString, box);
     QFETCH(QString, before);
     QFETCH(QString, text);
-    TextBox *target = openBox(window, box);
+    TextBox *target = openBox(program, window, box);
     QVERIFY(target);
     const Outcome typed = enter(target, before, false, text, QStringLiteral("ctrl+v"));
     const Outcome middle = enter(target, before, false, text, QStringLiteral("middle"));
@@ -272,7 +207,7 @@ void TstPaste::aPasteIsItsKeysTyped()
     QFETCH(QString, text);
     QFETCH(QString, after);
     QFETCH(bool, refused);
-    TextBox *target = openBox(window, box);
+    TextBox *target = openBox(program, window, box);
     QVERIFY(target);
     const Outcome pasted = enter(target, before, selected, text, how);
     QCOMPARE(pasted.text, after);
@@ -301,7 +236,7 @@ void TstPaste::aPasteIsItsKeysTyped()
 // the refused one never come.
 void TstPaste::aRefusedPasteKeepsTheUndoHistory()
 {
-    TextBox *box = openBox(QStringLiteral("frm_dtmf"), QStringLiteral("Text_tx_Encode(0)"));
+    TextBox *box = openBox(program, QStringLiteral("frm_dtmf"), QStringLiteral("Text_tx_Encode(0)"));
     QVERIFY(box);
     const Outcome accepted = enter(box, QStringLiteral("123"), false, QStringLiteral("45"), QStringLiteral("ctrl+v"));
     QCOMPARE(accepted.text, QStringLiteral("12345"));
@@ -319,7 +254,7 @@ void TstPaste::aRefusedPasteKeepsTheUndoHistory()
 // words that say what it takes, and keeps its text and caret.
 void TstPaste::aPasswordBoxRefusesInItsWords()
 {
-    TextBox *box = openBox(QStringLiteral("frm_Adj_Txp"), QStringLiteral("Text_Super_PassWord"));
+    TextBox *box = openBox(program, QStringLiteral("frm_Adj_Txp"), QStringLiteral("Text_Super_PassWord"));
     QVERIFY(box);
     const Outcome pasted = enter(box, QStringLiteral("222222"), false, QString::fromUtf8("12😀34"),
                                  QStringLiteral("middle"));

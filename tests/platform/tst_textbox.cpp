@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "platform/MessageBox.h"
@@ -144,8 +145,8 @@ private slots:
     void aRefusedTextLeavesTheBoxAsItWas();
     void aDropGivesTheBoxTheFocus_data();
     void aDropGivesTheBoxTheFocus();
-    void anAcceptedPasteIsUndoneAlone_data();
-    void anAcceptedPasteIsUndoneAlone();
+    void anAcceptedPasteOrDropIsUndoneAlone_data();
+    void anAcceptedPasteOrDropIsUndoneAlone();
     void aCommitIsOneLine_data();
     void aCommitIsOneLine();
     void enterRaisesEnterOnce();
@@ -154,8 +155,10 @@ private slots:
 
     // A dragged text, judged at each move over the box; a long paste's
     // outcome.
-    void aDropMovesOnlyWhatTheBoxTookWhole_data();
-    void aDropMovesOnlyWhatTheBoxTookWhole();
+    void aDropIsACopyNeverAMove_data();
+    void aDropIsACopyNeverAMove();
+    void aDragOfFilesIsNoText_data();
+    void aDragOfFilesIsNoText();
     void aDropIsJudgedWhereItLands_data();
     void aDropIsJudgedWhereItLands();
     void aLongPasteIsJudgedAsTypingWould_data();
@@ -1037,30 +1040,45 @@ void TstTextBox::aDropGivesTheBoxTheFocus()
     MsgBoxRecorder::uninstall();
 }
 
-// A paste taken is a step of the box's undo history of its own, behind
-// what was typed before it: Ctrl+Z takes the paste back, the next one the
-// typing.
-void TstTextBox::anAcceptedPasteIsUndoneAlone_data()
+// A paste or a drop taken is a step of the box's undo history of its own,
+// apart from what was typed before and after it, wherever the caret stood
+// (a drop where the caret already is moves nothing): Ctrl+Z takes back the
+// keys typed behind it, the next one exactly the paste or drop, the next
+// the typing before it.
+void TstTextBox::anAcceptedPasteOrDropIsUndoneAlone_data()
 {
+    QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("filtered");
-    QTest::newRow("with a key filter") << true;
-    QTest::newRow("without one") << false;
+    for (const char *how : {"paste", "drop"}) {
+        QTest::addRow("%s, with a key filter", how) << how << true;
+        QTest::addRow("%s, without one", how) << how << false;
+    }
 }
 
-void TstTextBox::anAcceptedPasteIsUndoneAlone()
+void TstTextBox::anAcceptedPasteOrDropIsUndoneAlone()
 {
+    QFETCH(QString, how);
     QFETCH(bool, filtered);
-    TextBox box;
+    MsgBoxRecorder::install();
+    QWidget window;
+    auto *box = new TextBox(&window);
+    box->setGeometry(10, 10, 200, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (filtered)
-        box.setKeyFilter(digitKeys);
-    QTest::keyClicks(&box, QStringLiteral("12"));
-    QApplication::clipboard()->setText(QStringLiteral("34"));
-    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(box.text(), QStringLiteral("1234"));
-    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(box.text(), QStringLiteral("12"));
-    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(box.text(), QString());
+        box->setKeyFilter(digitKeys);
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("12"));
+    putIn(*box, how, QStringLiteral("34"));
+    QTest::keyClicks(box, QStringLiteral("5"));
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(box->text(), QStringLiteral("12345"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("1234"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("12"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString());
 }
 
 // An input-method commit is one line, as a paste is: the line breaks an
@@ -1096,12 +1114,12 @@ void TstTextBox::aCommitIsOneLine()
 // comes all the same, the drop is ignored with no action, so the program
 // the drag came from neither moves nor copies it; the box keeps its text
 // and says why once. One that puts nothing in (a full box that cuts) is no
-// drop either, without a word. One taken exactly as dragged is taken as
-// the drag proposes (a move); one taken cut, converted or without its line
-// breaks is taken as a copy, offered so at each move, so the program the
-// drag came from keeps its text; from a drag that offers no copy, it is
-// refused as it moves over the box, without a word.
-void TstTextBox::aDropMovesOnlyWhatTheBoxTookWhole_data()
+// drop either, without a word. One taken, exactly as dragged or cut,
+// converted or without its line breaks, is taken as a copy, offered so at
+// each move, whatever the drag proposes, so the program the drag came from
+// keeps its text; from a drag that offers no copy, it is refused as it
+// moves over the box, without a word.
+void TstTextBox::aDropIsACopyNeverAMove_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("rule");  // "digits", "tones", or "none" at all
@@ -1115,29 +1133,30 @@ void TstTextBox::aDropMovesOnlyWhatTheBoxTookWhole_data()
     const QString cannotTake = QStringLiteral("This box cannot take that text .");
     const int both = int(Qt::CopyAction | Qt::MoveAction);
     const int moveOnly = int(Qt::MoveAction);
-    const int move = Qt::MoveAction, copy = Qt::CopyAction, none = Qt::IgnoreAction;
+    const int copy = Qt::CopyAction, none = Qt::IgnoreAction;
     QTest::newRow("a Tab") << "4\t5" << "digits" << -1 << both << "123" << cannotTake << none;
     QTest::newRow("a character the rule refuses") << "4x5" << "digits" << -1 << both << "123" << "Digits only ." << none;
     QTest::newRow("a key the rule drops") << "4 5" << "digits" << -1 << both << "123" << cannotTake << none;
     QTest::newRow("a full box that cuts") << "45" << "digits" << 3 << both << "123" << "" << none;
-    QTest::newRow("taken") << "45" << "digits" << -1 << both << "12345" << "" << move;
-    QTest::newRow("taken, from a drag that offers only a move") << "45" << "digits" << -1 << moveOnly << "12345" << "" << move;
+    QTest::newRow("taken") << "45" << "digits" << -1 << both << "12345" << "" << copy;
     QTest::newRow("cut at the capacity") << "456" << "digits" << 4 << both << "1234" << "" << copy;
     QTest::newRow("a line break dropped") << "4\n5" << "digits" << -1 << both << "12345" << "" << copy;
     QTest::newRow("full-width digits as ASCII") << QStringLiteral("４５") << "digits" << -1 << both << "12345" << "" << copy;
     QTest::newRow("a small letter as its capital") << "4d" << "tones" << -1 << both << "1234D" << "" << copy;
-    // Nothing the box did not take is lost: not taken at all.
+    // A drag that offers no copy is not taken at all.
+    QTest::newRow("taken, from a drag that offers only a move") << "45" << "digits" << -1 << moveOnly << "123" << "" << none;
+    QTest::newRow("no rule, from a drag that offers only a move") << "45" << "none" << -1 << moveOnly << "123" << "" << none;
     QTest::newRow("cut, from a drag that offers only a move") << "456" << "digits" << 4 << moveOnly << "123" << "" << none;
     QTest::newRow("a line break dropped, from a drag that offers only a move") << "4\n5" << "digits" << -1 << moveOnly << "123" << "" << none;
     // A box with no rule drops the line breaks of a drop as it does a
     // paste's, cuts it at its maxLength, and refuses a Tab as every box does.
-    QTest::newRow("no rule, taken") << "45" << "none" << -1 << both << "12345" << "" << move;
+    QTest::newRow("no rule, taken") << "45" << "none" << -1 << both << "12345" << "" << copy;
     QTest::newRow("no rule, a line break dropped") << "4\n5" << "none" << -1 << both << "12345" << "" << copy;
     QTest::newRow("no rule, cut at its maxLength") << "456" << "none" << 4 << both << "1234" << "" << copy;
     QTest::newRow("no rule, a Tab") << "4\t5" << "none" << -1 << both << "123" << cannotTake << none;
 }
 
-void TstTextBox::aDropMovesOnlyWhatTheBoxTookWhole()
+void TstTextBox::aDropIsACopyNeverAMove()
 {
     QFETCH(QString, text);
     QFETCH(QString, rule);
@@ -1192,6 +1211,70 @@ void TstTextBox::aDropMovesOnlyWhatTheBoxTookWhole()
     QCOMPARE(boxes.size(), words.isEmpty() ? 0 : 1);
     if (!words.isEmpty())
         QCOMPARE(boxes[0].text, words);
+}
+
+// A drag of files (a file manager's: their addresses, and on X a text that
+// is the same addresses, one per line) is not text: every box ignores it as
+// it enters and as it moves, and a drop that comes all the same is no drop,
+// the box unchanged and without a word. A link that carries a text of its
+// own is text.
+void TstTextBox::aDragOfFilesIsNoText_data()
+{
+    QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<QString>("text");  // null: none but the addresses
+    QTest::addColumn<QString>("after");
+    const QString report = QStringLiteral("file:///home/user/report.dat");
+    QTest::newRow("a file, no text of its own") << QStringList{report} << QString() << "123";
+    QTest::newRow("a file, its address as its text") << QStringList{report} << report << "123";
+    QTest::newRow("a file, its path as its text") << QStringList{report} << "/home/user/report.dat" << "123";
+    QTest::newRow("two files, one address per line")
+        << QStringList{report, QStringLiteral("file:///tmp/b%20c.dat")}
+        << report + "\r\nfile:///tmp/b%20c.dat\r\n" << "123";
+    QTest::newRow("a link with a text of its own") << QStringList{QStringLiteral("http://example.org/")}
+                                                   << "45" << "12345";
+    QTest::newRow("fewer addresses than lines") << QStringList{report} << report + "\n45" << "123" + report + "45";
+}
+
+void TstTextBox::aDragOfFilesIsNoText()
+{
+    QFETCH(QStringList, urls);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    const bool taken = after != QLatin1String("123");
+    MsgBoxRecorder::install();
+    QWidget window;
+    auto *box = new TextBox(&window);
+    box->setGeometry(10, 10, 400, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box->setText(QStringLiteral("123"));
+    QMimeData data;
+    QList<QUrl> list;
+    for (const QString &u : urls)
+        list << QUrl(u);
+    data.setUrls(list);  // which alone gives the drag a text: the addresses
+    if (!text.isNull())
+        data.setText(text);
+    const QPoint at(box->width() - 4, box->height() / 2);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(box, &enter);
+    QCOMPARE(enter.isAccepted(), taken);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(box, &move);
+    QCOMPARE(move.isAccepted(), taken);
+    // The release, as if it came all the same (Qt hands no drop to a
+    // widget that ignored the drag's entry).
+    QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(box, &drop);
+    QCoreApplication::processEvents();
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(drop.isAccepted(), taken);
+    if (taken)
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QCOMPARE(box->text(), after);
+    QCOMPARE(boxes.size(), 0);
 }
 
 // A drop is judged where it lands, not at the caret: the line edit puts it

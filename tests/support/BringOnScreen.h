@@ -2,7 +2,9 @@
 // Moves the child window that holds a control inside the main window, as a
 // person drags it by its title bar, until the control lies whole on the
 // screen (a screen smaller than the window's design).
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -25,4 +27,17 @@ inline bool bringOnScreen(QWidget *w)
     const int dy = std::max(0, at.bottom() - screen.bottom()) - std::max(0, screen.top() - at.top());
     frame->move(frame->pos() - QPoint(dx, dy));
     return screen.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+}
+
+// The frame scrolled to `control` and moved until it lies whole on the
+// screen, as a person does to reach it: true when a press at its centre
+// reaches it.
+inline bool inSight(QWidget *control)
+{
+    for (QWidget *p = control; p; p = p->parentWidget())
+        if (QMdiSubWindow *frame = Windows::frameOf(p))
+            if (auto *view = qobject_cast<QScrollArea *>(frame->widget()))
+                view->ensureWidgetVisible(control);
+    return bringOnScreen(control)
+           && QApplication::widgetAt(control->mapToGlobal(control->rect().center())) == control;
 }

@@ -1,17 +1,23 @@
-// Another program's text editor for the real-display drop tests: a window at
-// the place the command line gives (x y width height) holding a selected
-// text (the last argument) that a press on it drags, offering a copy and a
-// move, the move preferred, as an editor's selection does. It writes
-// "ready" once it is on the screen, then, once the drag has ended, the
-// action it ended with ("move", "copy", "none"): what an editor acts on (a
-// move deletes the text it dragged). It keeps serving the dragged text to
-// the drop until its standard input ends, then quits.
+// Another program for the real-display drop tests: a window at the place
+// the command line gives (x y width height) that a press on drags what the
+// last argument holds, as the fifth says:
+//   text   a text editor's selection: the text, offering a copy and a move,
+//          the move preferred;
+//   move   the text, offering only a move;
+//   files  a file manager's: the file at that path (its address alone),
+//          offering a copy and a move, the move preferred.
+// It writes "ready" once it is on the screen, then, once the drag has
+// ended, the action it ended with ("move", "copy", "none"): what the other
+// program acts on (a move deletes the text it dragged, or moves the file).
+// It keeps serving the dragged data to the drop until its standard input
+// ends, then quits.
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSocketNotifier>
+#include <QUrl>
 #include <QWidget>
 #include <cstdio>
 #include <unistd.h>
@@ -20,7 +26,7 @@ namespace {
 class Source : public QWidget
 {
 public:
-    explicit Source(QString text) : m_text(std::move(text)) {}
+    Source(QString kind, QString payload) : m_kind(std::move(kind)), m_payload(std::move(payload)) {}
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -39,15 +45,21 @@ protected:
             return;
         auto *drag = new QDrag(this);
         auto *data = new QMimeData;
-        data->setText(m_text);
+        if (m_kind == QLatin1String("files"))
+            data->setUrls({QUrl::fromLocalFile(m_payload)});
+        else
+            data->setText(m_payload);
         drag->setMimeData(data);
-        const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+        const Qt::DropActions offered = m_kind == QLatin1String("move")
+            ? Qt::DropActions(Qt::MoveAction) : Qt::CopyAction | Qt::MoveAction;
+        const Qt::DropAction done = drag->exec(offered, Qt::MoveAction);
         std::printf("%s\n", done == Qt::MoveAction ? "move" : done == Qt::CopyAction ? "copy" : "none");
         std::fflush(stdout);
     }
 
 private:
-    QString m_text;
+    QString m_kind;
+    QString m_payload;
     bool m_ready = false;
 };
 }
@@ -55,9 +67,9 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 6)
+    if (argc != 7)
         return 2;
-    Source w(QString::fromUtf8(argv[5]));
+    Source w(QString::fromLatin1(argv[5]), QString::fromUtf8(argv[6]));
     w.setWindowFlag(Qt::FramelessWindowHint);
     w.setGeometry(QString::fromLatin1(argv[1]).toInt(), QString::fromLatin1(argv[2]).toInt(),
                   QString::fromLatin1(argv[3]).toInt(), QString::fromLatin1(argv[4]).toInt());
