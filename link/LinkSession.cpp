@@ -345,11 +345,12 @@ bool LinkSession::portHeld()
     return false;
 }
 
-bool LinkSession::refuseWhilePortHeld()
+bool LinkSession::refuseWhilePortHeld(const QString &notDone)
 {
     if (!portHeld())
         return false;
-    busyBox(LinkText::Busy);
+    const QString busy = LinkText::Busy.text();
+    busyBox(notDone.isEmpty() ? busy : busy + QLatin1Char('\n') + notDone);
     return true;
 }
 

@@ -134,7 +134,9 @@ public:
     // write would send the radio part of one image and part of the other.
     // The alignment and password exchanges touch no image and refuse the
     // load all the same: one rule and one busy box, whatever exchange runs.
-    static bool refuseWhilePortHeld();
+    // `notDone`, when given, is a line under the busy text saying what was
+    // not done (the ".sig" load names its file: its request is not kept).
+    static bool refuseWhilePortHeld(const QString &notDone = QString());
 
     // The exchange's state that windows and tests read (flags: -1 true, 0
     // false): a write or a read runs, the data phase has begun, the block
