@@ -39,7 +39,10 @@ public:
     LinkSettings &settings() { return m_settings; }
     const LinkSettings &settings() const { return m_settings; }
     // The window the exchange runs for: the routines it calls (LinkClient).
-    // Until one is set, and once it is cleared, the engine's own.
+    // Until one is set, and once it is cleared, the engine's own. The
+    // session drops it as it is destroyed: it may outlive the window's own
+    // part (a window deletes it in ~ExchangeWindow), and nothing of its
+    // teardown calls the client.
     void setClient(LinkClient *client) { m_client = client ? client : &LinkClient::engineDefaults(); }
     const LinkControls &controls() const { return m_controls; }
     // The image row that row `index` of the written stretch carries:
@@ -84,8 +87,9 @@ public:
     void Timer3_Timer();
     void MSC_OnComm(int event);
     // Ends whatever runs (attempt, pause, pending retry): timers off, port
-    // closed, busy flags 0. Nothing is reported and the image is untouched.
-    // The owning window calls it when it closes; the destructor does too.
+    // closed, busy flags 0. Nothing is reported, the image is untouched and
+    // the client is not called. The owning window calls it when it closes;
+    // the destructor does too, once it has dropped the client.
     void stop();
 
     // What a window's load routine does to its exchange: the three timers
@@ -258,9 +262,13 @@ protected:
     const LinkControls &m_controls;
     LinkSettings m_settings;
     LinkReport m_report{m_controls, m_settings};
-    LinkClient *m_client = &LinkClient::engineDefaults();
 
 private:
+    // The routines of the window the exchange runs for; null once the
+    // session is being destroyed, when a call to it is a fault.
+    LinkClient *m_client = &LinkClient::engineDefaults();
+    LinkClient &client() const;
+
     LinkSession(std::unique_ptr<LinkControls> own, const LinkControls *controls,
                 const LinkSettings &settings, QObject *parent);
 
