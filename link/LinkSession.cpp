@@ -69,12 +69,21 @@ LinkSession::LinkSession(std::unique_ptr<LinkControls> own, const LinkControls *
 LinkSession::~LinkSession()
 {
     sessions().removeAll(this);
-    // The controls outlive this body: a window deletes its session at the
-    // start of its own destructor, before its LinkControls member and its
-    // widgets go (ExchangeWindow), and the start-up identification's own
-    // controls are a member of this session, destroyed only after it. A
-    // control widget deleted before is a null QPointer there.
+    // A window deletes its session in ~ExchangeWindow: the window's own
+    // parts (an editor's, which hold the client's overrides) are gone by
+    // then, while its LinkControls member and its widgets still exist; the
+    // start-up identification's own controls are a member of this session,
+    // destroyed only after it. A control widget deleted before is a null
+    // QPointer there. The client is dropped first: the stop reaches none of
+    // its routines, and a call to it from here on is a fault (client()).
+    m_client = nullptr;
     stop();
+}
+
+LinkClient &LinkSession::client() const
+{
+    Q_ASSERT_X(m_client, "LinkSession", "the client called while the session is destroyed");
+    return m_client ? *m_client : LinkClient::engineDefaults();
 }
 
 // ---------------------------------------------------------------- buttons
@@ -98,7 +107,7 @@ void LinkSession::startByButton(bool write)
     // Asked before the window's own questions: a start that cannot run asks nothing.
     if (refuseWhilePortHeld())
         return;
-    if (!m_client->mayStartExchange(write))
+    if (!client().mayStartExchange(write))
         return;
     prepareStart(write);
     RetriesLeft = write ? m_settings.writeRetries : m_settings.readRetries;
@@ -345,11 +354,12 @@ bool LinkSession::portHeld()
     return false;
 }
 
-bool LinkSession::refuseWhilePortHeld()
+bool LinkSession::refuseWhilePortHeld(const QString &notDone)
 {
     if (!portHeld())
         return false;
-    busyBox(LinkText::Busy);
+    const QString busy = LinkText::Busy.text();
+    busyBox(notDone.isEmpty() ? busy : busy + QLatin1Char('\n') + notDone);
     return true;
 }
 
@@ -427,7 +437,7 @@ void LinkSession::reportPortLost()
 
 void LinkSession::UnpackReadBlocks()
 {
-    m_client->unpackRead(*this);
+    client().unpackRead(*this);
 }
 
 void LinkSession::unpackIntoImage()
@@ -435,12 +445,12 @@ void LinkSession::unpackIntoImage()
     const int first = m_settings.readBase / 16;
     UnpackReplyRows(ReadReplyBuffer, m_settings.firstReadBlock, ReadBlockCount, ReplyDataAt::AfterMark,
                     [first](int row, const RowBytes &data) { StoreReadRow(first + row, data); });
-    m_client->showRead();
+    client().showRead();
 }
 
 RowBytes LinkSession::writeRowData(int index) const
 {
-    return m_client->writeRow(*this, index);
+    return client().writeRow(*this, index);
 }
 
 // ---------------------------------------------------------------- display

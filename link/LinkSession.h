@@ -39,7 +39,10 @@ public:
     LinkSettings &settings() { return m_settings; }
     const LinkSettings &settings() const { return m_settings; }
     // The window the exchange runs for: the routines it calls (LinkClient).
-    // Until one is set, and once it is cleared, the engine's own.
+    // Until one is set, and once it is cleared, the engine's own. The
+    // session drops it as it is destroyed: it may outlive the window's own
+    // part (a window deletes it in ~ExchangeWindow), and nothing of its
+    // teardown calls the client.
     void setClient(LinkClient *client) { m_client = client ? client : &LinkClient::engineDefaults(); }
     const LinkControls &controls() const { return m_controls; }
     // The image row that row `index` of the written stretch carries:
@@ -84,8 +87,9 @@ public:
     void Timer3_Timer();
     void MSC_OnComm(int event);
     // Ends whatever runs (attempt, pause, pending retry): timers off, port
-    // closed, busy flags 0. Nothing is reported and the image is untouched.
-    // The owning window calls it when it closes; the destructor does too.
+    // closed, busy flags 0. Nothing is reported, the image is untouched and
+    // the client is not called. The owning window calls it when it closes;
+    // the destructor does too, once it has dropped the client.
     void stop();
 
     // What a window's load routine does to its exchange: the three timers
@@ -134,7 +138,9 @@ public:
     // write would send the radio part of one image and part of the other.
     // The alignment and password exchanges touch no image and refuse the
     // load all the same: one rule and one busy box, whatever exchange runs.
-    static bool refuseWhilePortHeld();
+    // `notDone`, when given, is a line under the busy text saying what was
+    // not done (the ".sig" load names its file: its request is not kept).
+    static bool refuseWhilePortHeld(const QString &notDone = QString());
 
     // The exchange's state that windows and tests read (flags: -1 true, 0
     // false): a write or a read runs, the data phase has begun, the block
@@ -256,9 +262,13 @@ protected:
     const LinkControls &m_controls;
     LinkSettings m_settings;
     LinkReport m_report{m_controls, m_settings};
-    LinkClient *m_client = &LinkClient::engineDefaults();
 
 private:
+    // The routines of the window the exchange runs for; null once the
+    // session is being destroyed, when a call to it is a fault.
+    LinkClient *m_client = &LinkClient::engineDefaults();
+    LinkClient &client() const;
+
     LinkSession(std::unique_ptr<LinkControls> own, const LinkControls *controls,
                 const LinkSettings &settings, QObject *parent);
 

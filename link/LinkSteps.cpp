@@ -266,7 +266,7 @@ void LinkSession::passwordBlockTaken()
 void LinkSession::startDataPhase()
 {
     if (WriteMode == -1) {
-        const QByteArray preamble = m_client->writePreamble();
+        const QByteArray preamble = client().writePreamble();
         if (!preamble.isEmpty()) {
             BlockNumber = 0;
             queueFrame(preamble);

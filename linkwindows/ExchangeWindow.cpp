@@ -16,7 +16,10 @@ ExchangeWindow::ExchangeWindow(QWidget *parent) : Form(parent)
 
 ExchangeWindow::~ExchangeWindow()
 {
-    delete m_session;  // ends its exchange while the controls and the client still exist
+    // Ends its exchange while the controls still exist. The window's own
+    // parts (an editor's, with its LinkClient overrides) are gone already:
+    // the session drops its client before it stops, and calls none of it.
+    delete m_session;
     m_session = nullptr;
 }
 

@@ -12,7 +12,9 @@
 //   the exchange refers to them: there is no other copy. The exchange
 //   connects to the port, timers, buttons and password box as it is bound,
 //   so a window sets them first;
-// - the exchange itself, owned here and ended before the controls go;
+// - the exchange itself, owned here and deleted in ~ExchangeWindow: ended
+//   before the controls go, after the window's own parts (an editor's) have
+//   gone, so its teardown calls no routine of the client;
 // - the busy rule: a window's exchange runs (LinkSession::exchangeRunning)
 //   from its first frame until its last report has been shown; a button
 //   that must not run meanwhile refuses (refuseWhileBusy), and so does every

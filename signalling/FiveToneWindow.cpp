@@ -288,13 +288,10 @@ void FiveToneWindow::Timer4_Timer()
 
 void FiveToneWindow::LoadSignalFile()
 {
-    // Refused while an exchange holds the port, as a ".dat" load is
-    // (LinkSession::refuseWhilePortHeld); the request is not kept, so its
-    // busy box names the file not loaded.
-    if (LinkSession::portHeld()) {
-        LinkSession::busyBox(LinkText::Busy.text() + QLatin1Char('\n') + FileNotLoaded.text().arg(FilePath.shown()));
+    // Refused while an exchange holds the port, as a ".dat" load is; the
+    // request is not kept, so its busy box names the file not loaded.
+    if (LinkSession::refuseWhilePortHeld(FileNotLoaded.text().arg(FilePath.shown())))
         return;
-    }
     // A file of the window's own stretch, as its own read: it leaves the
     // image's unsaved-change mark as it was.
     const NotAUserChange fromTheFile;

@@ -10,7 +10,9 @@
 // come) are each done with their own path, in the order confirmed, whatever
 // path was chosen after them. The dialogs are the program's own; the
 // editors open in the main-window stand-in on the test clock, the alignment
-// editor's Read against a radio that does not answer.
+// editor's Read against a radio that does not answer. A ".sig" load
+// confirmed while another window's exchange holds the port is refused with
+// a busy box naming its file, and never done later.
 #include "alignment/AdjustEditorWindow.h"
 #include "alignment/AdjustFile.h"
 #include "alignment/AdjustFileRequests.h"
@@ -19,6 +21,7 @@
 #include "linkwindows/WindowNames.h"
 #include "memory/MemoryImage.h"
 #include "platform/FileState.h"
+#include "platform/FlexGrid.h"
 #include "platform/VbTimer.h"
 #include "platform/Windows.h"
 #include "shell/FileDialog.h"
@@ -84,6 +87,24 @@ class TestFileRequests : public QObject, LinkTestBench
             return false;
         control<QLineEdit>(d, "Text1")->setText(file);
         return clickWhereSeen(control<QPushButton>(d, "Command_enter"));
+    }
+    // What the 5-tone editor shows that a ".sig" file keeps, as a save
+    // would write it.
+    static QByteArray shownSheet(const FiveToneWindow *w)
+    {
+        SignalGrid file{};
+        PackSignalFile(w->signalFileSheet(), file);
+        return SignalFileBytes(file);
+    }
+    // Every cell of the 5-tone editor's three grids.
+    static QStringList gridTexts(const FiveToneWindow *w)
+    {
+        QStringList texts;
+        for (const FlexGrid *g : {w->Frame_std->MSF_Chann, w->Frame_Encode->MSF_Encode, w->Frame_Decode->MSF_Decode})
+            for (int r = 0; r < g->rows(); ++r)
+                for (int c = 0; c < g->cols(); ++c)
+                    texts << g->textMatrix(r, c);
+        return texts;
     }
     // The editor's Close button, clicked where it is seen.
     [[nodiscard]] static bool closeEditor(const QString &editor)
@@ -342,6 +363,77 @@ private slots:
             QCOMPARE(MemoryImage[imageRow][7], opened ? qint16(imageByte ^ 0x5A) : imageByte);
         QCOMPARE((QList<qint16>{AdjustFileRequestOpen, AdjustFileRequestSave, FileRequestOpen, FileRequestSave}),
                  (QList<qint16>{0, 0, 0, 0}));
+    }
+
+    // A ".sig" load confirmed while another window's exchange holds the
+    // port: the alignment editor's Read or Write, which touches no memory
+    // image (the rule is the held port, whatever exchange runs), in an
+    // attempt or in a retry pause (the radio does not answer). The 5-tone
+    // editor's poll refuses it with the busy box, which names the file not
+    // loaded; the image and what the editor shows stay as they were, and
+    // the file is not loaded later, once the exchange has ended.
+    void aSigLoadWhileAnotherExchangeHoldsThePort_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<bool>("retryPause");
+        for (bool write : {false, true})
+            for (bool pause : {false, true})
+                QTest::addRow("alignment %s, %s", write ? "Write" : "Read", pause ? "retry pause" : "attempt")
+                    << write << pause;
+    }
+    void aSigLoadWhileAnotherExchangeHoldsThePort()
+    {
+        QFETCH(bool, write);
+        QFETCH(bool, retryPause);
+        QTemporaryDir dir;
+        const QString folder = QDir::cleanPath(dir.path());
+        const QString file = folder + "/z.sig";
+        auto *tones = qobject_cast<FiveToneWindow *>(Windows::show(WindowName::frm_5tone));
+        QVERIFY(tones);
+        // The file holds the factory periods; the editor then shows another
+        // period for standard 6 (a load would show in the image and the grid).
+        QVERIFY(SaveSignalFileImage(file, tones->signalFileSheet()).ok());
+        const QByteArray inTheFile = shownSheet(tones);
+        MemoryImage[FiveToneArea::standardRow(6)][FiveToneArea::PeriodByte] = 17;
+        tones->ShowFiveTone();
+        const QByteArray shown = shownSheet(tones);
+        QVERIFY(shown != inTheFile);
+
+        auto *adjust = qobject_cast<EditorWindow *>(Windows::show(WindowName::frm_Adj_Txp));
+        QVERIFY(adjust);
+        radio->setSilence(0);
+        QVERIFY(clickWhereSeen(write ? adjust->Command_Write : adjust->Command_read));
+        if (retryPause) {
+            auto *retry = control<VbTimer>(adjust, "Timer3");
+            while (!retry->running() && TestClock::step()) {}
+            QVERIFY(retry->running());
+        }
+        QVERIFY(adjust->session()->exchangeRunning());
+        const auto image = MemoryImage;
+        const QStringList grids = gridTexts(tones);
+        MsgBoxRecorder::clear();
+
+        QVERIFY(confirm("Form_open_sig", folder, "z.sig"));
+        while (FileRequestOpen && TestClock::step()) {}
+        QCOMPARE(FileRequestOpen, qint16(0));
+        QVERIFY(adjust->session()->exchangeRunning());  // refused while it still ran
+        const QStringList refused{"Read-write operating with transceiver .\nThe file " + file + " was not loaded."};
+        QCOMPARE(boxTexts(), refused);
+        QVERIFY(MemoryImage == image);
+        QCOMPARE(gridTexts(tones), grids);
+        QCOMPARE(shownSheet(tones), shown);
+
+        // The exchange ended (the alignment editor says its failure in its
+        // status line), and the editor's poll has run for seconds since.
+        for (int ms = 0; ms < 120000 && adjust->session()->exchangeRunning(); ms += 100)
+            TestClock::advance(100);
+        QVERIFY(!adjust->session()->exchangeRunning());
+        TestClock::advance(3000);
+        QCOMPARE(boxTexts(), refused);
+        QVERIFY(MemoryImage == image);
+        QCOMPARE(gridTexts(tones), grids);
+        QCOMPARE(shownSheet(tones), shown);
+        QCOMPARE((QList<qint16>{FileRequestOpen, FileRequestSave}), (QList<qint16>{0, 0}));
     }
 
     // A ".sig" save confirmed while a code of the wrong length is kept open

@@ -43,7 +43,7 @@ public:
     }
     ~LinkTestHost() override
     {
-        delete session;  // ends its exchange while its client still exists
+        delete session;  // ends its exchange while the controls still exist
         session = nullptr;
     }
 
