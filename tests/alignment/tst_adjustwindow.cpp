@@ -1,22 +1,26 @@
 // The alignment editor window without the radio: what the load shows, the
 // tabs, every family of value boxes with its warnings, the lists and flags,
 // the band limits and passwords, Default, the file requests served by Timer4
-// and the buttons that open and close dialogs; and the refusals while the
-// window's exchange runs (against a radio that does not answer). The editor
-// opens in the main-window stand-in, as the program shows it, and every
-// button and check box is clicked where a person sees it.
+// (never under an open message box) and the buttons that open and close
+// dialogs; and the refusals while the window's exchange runs (against a radio
+// that does not answer). The editor opens in the main-window stand-in, as the
+// program shows it, and every button and check box is clicked where a person
+// sees it.
 #include "support/AdjustEditorFixture.h"
 #include "support/ClickWhereSeen.h"
+#include "support/FileBytes.h"
 #include "support/LinkTestBench.h"
 #include "support/MdiStage.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "alignment/AdjustFile.h"
 #include "link/LinkSession.h"
@@ -414,6 +418,72 @@ private slots:
         QCOMPARE(o.readAll(), AdjustFileBytes(saved));
         QCOMPARE(boxTexts(), (QStringList{"Succeed fold the optional parameters from file.",
                                           "Complete storing optional parameters."}));
+    }
+
+    // No request is served under a message box, whoever opened it: kept open
+    // while the poll ticks three times, the box sees no other box come and
+    // no request taken. Once it is answered each is served in the order
+    // confirmed: a save of the block as it stands, then a load. The box kept
+    // open is the first request's own, or a value box's warning, whose
+    // factory value goes in as it is answered, before the load.
+    void requestsWaitForAnOpenBox_data()
+    {
+        QTest::addColumn<QString>("held");  // the text of the box kept open
+        QTest::addColumn<bool>("warning");  // a value typed out of range opens it
+        QTest::newRow("the first request's box") << QString(AdjustSavedText.english()) << false;
+        QTest::newRow("a value box's warning") << QString::fromUtf8(" 输入数字范围为 0 - 63 ！") << true;
+    }
+    void requestsWaitForAnOpenBox()
+    {
+        QFETCH(QString, held);
+        QFETCH(bool, warning);
+        QTemporaryDir dir;
+        const QString saved = dir.filePath("saved.adj");
+        AdjustGrid other = AdjustImage;
+        other[0][4] = qint16(AdjustDefaults[0][4] ^ 1);  // the cell the warned box shows
+        other[20][3] = 200;                               // a cell no control shows
+        QVERIFY(WriteAdjustFile(dir.filePath("other.adj"), other).ok());
+        AdjustGrid kept = AdjustImage;  // what the save writes
+        if (warning)
+            kept[0][4] = AdjustDefaults[0][4];
+        const AdjustGrid before = AdjustImage;
+        raiseFileRequest(AdjustFileRequestSave, LocalPath(saved));
+        raiseFileRequest(AdjustFileRequestOpen, LocalPath(dir.filePath("other.adj")));
+
+        struct Held {
+            bool open = false, seen = false;
+            QStringList inside;   // boxes that came while it was open
+            bool untouched = false;  // the block as it stood, the load still waiting
+        };
+        auto h = std::make_shared<Held>();
+        MsgBoxRecorder::install([h, held, before](const MsgRecord &box) {
+            if (h->open)
+                h->inside << box.text;
+            if (h->open || h->seen || box.text != held)
+                return MsgResult::Ok;
+            h->open = h->seen = true;
+            TestClock::advance(1500);
+            h->untouched = AdjustImage == before && AdjustFileRequestOpen == -1;
+            h->open = false;
+            return MsgResult::Ok;
+        });
+        if (warning) {
+            w->valueBox("Text_TXP_VHF", 4)->setText("64");
+            QVERIFY(h->seen);
+            QVERIFY(!QFile::exists(saved));
+        }
+        TestClock::advance(3000);
+        QVERIFY(h->seen);
+        QCOMPARE(h->inside, QStringList{});
+        QVERIFY(h->untouched);
+        QStringList said{AdjustSavedText.english(), AdjustLoadedText.english()};
+        if (warning)
+            said.prepend(held);
+        QCOMPARE(boxTexts(), said);
+        QCOMPARE(readAll(saved), AdjustFileBytes(kept));
+        QVERIFY(AdjustImage == other);
+        QCOMPARE(w->valueBox("Text_TXP_VHF", 4)->text(), QString::number(other[0][4]));
+        QCOMPARE((QList<qint16>{AdjustFileRequestOpen, AdjustFileRequestSave}), (QList<qint16>{0, 0}));
     }
 
     // A request that comes while the exchange runs waits until it has ended.

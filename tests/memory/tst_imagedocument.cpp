@@ -160,6 +160,61 @@ private slots:
         QCOMPARE(questionTexts().size(), typedAfter ? 1 : 0);
     }
 
+    // A read's rows are the radio's only as the read's own scope ends. An
+    // edit made in one of them afterwards is the user's, and no scope that
+    // ends later takes it for the radio's: a window's redraw as it is
+    // activated (once or again and again), a read of other rows, each with
+    // a scope nested in it. The first read (rows 8-11) runs in a scope, row
+    // 9 is typed into, then the later scopes end: Close and Exit still ask,
+    // and so do the next own Read and whole Read.
+    void anEditAfterAReadOutlivesLaterScopes_data()
+    {
+        QTest::addColumn<int>("laterRead");  // the row a later scope reads; -1: a redraw
+        QTest::addColumn<int>("depth");      // scopes nested in each later one
+        QTest::addColumn<int>("times");      // later scopes, one after the other
+        QTest::newRow("a redraw") << -1 << 1 << 1;
+        QTest::newRow("a redraw inside a redraw") << -1 << 2 << 1;
+        QTest::newRow("a redraw at every activation") << -1 << 1 << 3;
+        QTest::newRow("a read of other rows") << 20 << 1 << 1;
+        QTest::newRow("a read of other rows, a redraw inside it") << 20 << 2 << 1;
+    }
+    void anEditAfterAReadOutlivesLaterScopes()
+    {
+        QFETCH(int, laterRead);
+        QFETCH(int, depth);
+        QFETCH(int, times);
+        {
+            const NotAUserChange read;
+            for (int r = 8; r < 12; ++r) {
+                MemoryImage[r].fill(0x42);
+                ImageChanges::rowRead(r);
+            }
+        }
+        QVERIFY(!doc.unsavedChanges());
+        MemoryImage[9][3] = 0x12;
+        for (int i = 0; i < times; ++i) {
+            std::optional<NotAUserChange> scopes[2];
+            for (int d = 0; d < depth; ++d)
+                scopes[d].emplace();
+            if (laterRead >= 0) {
+                MemoryImage[laterRead].fill(0x55);
+                ImageChanges::rowRead(laterRead);
+            }
+            MemoryImage[30][0] = qint16(i + 1);  // a byte a redraw puts right
+            for (int d = depth - 1; d >= 0; --d)
+                scopes[d].reset();
+        }
+        QCOMPARE(MemoryImage[9][3], qint16(0x12));
+        QVERIFY(doc.unsavedChanges());
+        QVERIFY(ImageChanges::markedIn(9, 1));
+        QVERIFY(!ImageChanges::markedIn(20, 11));  // the later read's row, the redrawn row
+        answer = MsgResult::Cancel;
+        QVERIFY(!doc.mayReplaceRows({{8, 4}}, false, UnsavedText::OwnReadQuestion));
+        QVERIFY(!doc.mayDiscardChanges(UnsavedText::ReadQuestion));
+        QCOMPARE(questionTexts(),
+                 (QStringList{UnsavedText::OwnReadQuestion.text(), UnsavedText::ReadQuestion.text()}));
+    }
+
     // An editor's own read asks only for changes in its rows, or its open edit.
     void ownRowsAsked_data()
     {

@@ -436,6 +436,60 @@ private slots:
         QCOMPARE((QList<qint16>{FileRequestOpen, FileRequestSave}), (QList<qint16>{0, 0}));
     }
 
+    // Requests confirmed in turn while the alignment editor's Read runs, and
+    // the editor closed as the Read ends, before its poll has served them:
+    // one box names every file not done, each with the path it was confirmed
+    // for, in the order confirmed, and none of them is written or read.
+    void requestsNotDoneAreNamedInTheOrderConfirmed_data()
+    {
+        QTest::addColumn<QStringList>("steps");  // "dialog file", confirmed in turn
+        QTest::addColumn<QStringList>("said");   // the box's lines, with the folder for %1
+        const QString notSaved = "The file %1/%2 was not saved: the window that asked for it closed first.";
+        const QString notLoaded = "The file %1/%2 was not loaded: the window that asked for it closed first.";
+        QTest::newRow("saved twice") << QStringList{"Form_save_adj x1.adj", "Form_save_adj x2.adj"}
+                                     << QStringList{notSaved.arg("%1", "x1.adj"), notSaved.arg("%1", "x2.adj")};
+        QTest::newRow("saved, then opened") << QStringList{"Form_save_adj x1.adj", "Form_open_adj z.adj"}
+                                            << QStringList{notSaved.arg("%1", "x1.adj"), notLoaded.arg("%1", "z.adj")};
+        QTest::newRow("opened, then saved twice")
+            << QStringList{"Form_open_adj z.adj", "Form_save_adj x2.adj", "Form_save_adj x1.adj"}
+            << QStringList{notLoaded.arg("%1", "z.adj"), notSaved.arg("%1", "x2.adj"), notSaved.arg("%1", "x1.adj")};
+    }
+    void requestsNotDoneAreNamedInTheOrderConfirmed()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, said);
+        QTemporaryDir dir;
+        const QString folder = QDir::cleanPath(dir.path());
+        QVERIFY(QDir::setCurrent(folder));
+        AdjustGrid other = AdjustImage;
+        other[20][3] = qint16(other[20][3] ^ 0x5A);
+        const QByteArray opened = AdjustFileBytes(other);
+        QVERIFY(writeAll(folder + "/z.adj", opened));
+        const AdjustGrid before = AdjustImage;
+        auto *w = qobject_cast<EditorWindow *>(Windows::show(WindowName::frm_Adj_Txp));
+        QVERIFY(w);
+
+        radio->setSilence(0);
+        QVERIFY(clickWhereSeen(w->Command_read));
+        QVERIFY(w->session()->exchangeRunning());
+        for (const QString &step : steps) {
+            const QStringList parts = step.split(' ');
+            QVERIFY2(confirm(parts[0], folder, parts[1]), qPrintable(step));
+        }
+        // The Read's last event, and not a tick more.
+        while (w->session()->exchangeRunning())
+            QVERIFY(TestClock::step());
+        QVERIFY(AdjustFileRequestOpen != 0 || AdjustFileRequestSave != 0);
+        MsgBoxRecorder::clear();
+        QVERIFY(closeEditor(WindowName::frm_Adj_Txp));
+        QCOMPARE(boxTexts(), QStringList{said.join('\n').arg(folder)});
+        TestClock::advance(1500);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"z.adj"});
+        QCOMPARE(readAll(folder + "/z.adj"), opened);
+        QVERIFY(AdjustImage == before);
+        QCOMPARE((QList<qint16>{AdjustFileRequestOpen, AdjustFileRequestSave}), (QList<qint16>{0, 0}));
+    }
+
     // A ".sig" save confirmed while a code of the wrong length is kept open
     // in the 5-tone editor: its poll warns of the code, as a save does, and
     // names the file not saved.

@@ -11,6 +11,7 @@
 #include "signalling/FiveToneFileRequests.h"
 #include "shell/ImageFile.h"
 #include "support/FileBytes.h"
+#include "support/RefusingFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -300,6 +301,55 @@ private slots:
         QVERIFY2(said.startsWith("Loading the parameter from file failed; the parameters are unchanged.\n"),
                  qPrintable(said));
         QVERIFY2(said.contains(QString::number(size) + " bytes long"), qPrintable(said));
+        QVERIFY2(said.contains("far more than a file of this kind holds"), qPrintable(said));
+    }
+
+    // A file within the bound as it is opened that grows while it is read
+    // (another program still writing it; here at the load's first read) is
+    // judged by what the read meets: grown to the bound it loads, grown past
+    // it the read stops one byte past the bound and refuses it as too large,
+    // naming its size as it stands by then.
+    void growsWhileRead_data()
+    {
+        QTest::addColumn<qint64>("grownTo");  // the file's whole size once grown, by line breaks
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("up to the bound") << NumberFileMaxBytes << true;
+        QTest::newRow("one byte past the bound") << NumberFileMaxBytes + 1 << false;
+        QTest::newRow("twice the bound") << 2 * NumberFileMaxBytes << false;
+    }
+    void growsWhileRead()
+    {
+        QFETCH(qint64, grownTo);
+        QFETCH(bool, loads);
+        ImageGrid image{};
+        fillPattern(image, 5);
+        const QByteArray rows = ImageFileBytes(image);
+        const QString path = m_dir.filePath("growing.dat");
+        QVERIFY(writeAll(path, rows));
+
+        int reads = 0;
+        const auto grow = [&]() -> int {
+            if (reads++ > 0)
+                return 0;
+            QFile file(path);
+            const QByteArray tail(grownTo - rows.size(), '\n');
+            return file.open(QIODevice::Append) && file.write(tail) == tail.size() ? 0 : EIO;
+        };
+        ImageGrid loaded{};
+        ImageFileStatus status;
+        if (!RunWhileReadsWatched(grow, [&] { status = LoadImageFile(path, loaded); }))
+            QSKIP("this system cannot watch the file calls of one thread");
+        QVERIFY(reads > 0);
+        QCOMPARE(QFileInfo(path).size(), grownTo);
+        if (loads) {
+            QVERIFY2(status.ok(), qPrintable(ImageFileFaultText(status)));
+            QVERIFY(loaded == image);
+            return;
+        }
+        QCOMPARE(int(status.fault), int(ImageFileFault::TooLarge));
+        QVERIFY(loaded == ImageGrid{});
+        const QString said = ImageFileFaultText(status);
+        QVERIFY2(said.contains(QString::number(grownTo) + " bytes long"), qPrintable(said));
         QVERIFY2(said.contains("far more than a file of this kind holds"), qPrintable(said));
     }
 

@@ -275,6 +275,18 @@ bool RunWhileWritesWatched(const std::function<int()> &during, const std::functi
     return runWithCallsAnswered(prog, [&](const seccomp_notif &) { return during(); }, work);
 }
 
+bool RunWhileReadsWatched(const std::function<int()> &during, const std::function<void()> &work)
+{
+    std::vector<sock_filter> prog;
+    prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, unsigned(offsetof(seccomp_data, nr))));
+    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(SYS_read), 0, 3));
+    prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, unsigned(offsetof(seccomp_data, args))));
+    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 3, 0, 1));
+    prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+    prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    return runWithCallsAnswered(prog, [&](const seccomp_notif &) { return during(); }, work);
+}
+
 bool RunWhileOpensWatched(const std::function<int(const char *path)> &during, const std::function<void()> &work)
 {
     // Every open goes to the user; the path is read from the work's thread,

@@ -41,6 +41,11 @@ bool RunWhileCallsRefused(RefusedCall call, int code, const std::function<void()
 // the system offers no way to watch (work did not run; the test should skip).
 bool RunWhileWritesWatched(const std::function<int()> &during, const std::function<void()> &work);
 
+// The same at each read from a file (a descriptor above 2) the work makes:
+// `during` runs while the read waits, and the read then meets the file as it
+// stands by then. So a test makes a file grow while a load reads it.
+bool RunWhileReadsWatched(const std::function<int()> &during, const std::function<void()> &work);
+
 // Runs `work` on a thread of its own and, at each file open the work makes,
 // first runs `during` on the calling thread, handed the path being opened,
 // while the open waits: `during` answers 0 to let the open go on (it then
