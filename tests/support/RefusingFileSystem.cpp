@@ -261,30 +261,30 @@ bool RunWhileCallsRefused(RefusedCall call, int code, const std::function<void()
     return runFiltered(filterFor(rulesFor(call), code), work);
 }
 
-bool RunWhileWritesWatched(const std::function<int()> &during, const std::function<void()> &work)
+// A filter that hands the user every `call` (a read or a write) on a
+// descriptor above 2: the test's own input and output pass.
+static std::vector<sock_filter> callsOnFilesAnswered(unsigned call)
 {
-    // A write to a descriptor above 2 goes to the user; the test's own
-    // output passes.
     std::vector<sock_filter> prog;
     prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, unsigned(offsetof(seccomp_data, nr))));
-    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(SYS_write), 0, 3));
+    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 3));
     prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, unsigned(offsetof(seccomp_data, args))));
     prog.push_back(BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 3, 0, 1));
     prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
     prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    return runWithCallsAnswered(prog, [&](const seccomp_notif &) { return during(); }, work);
+    return prog;
+}
+
+bool RunWhileWritesWatched(const std::function<int()> &during, const std::function<void()> &work)
+{
+    return runWithCallsAnswered(callsOnFilesAnswered(unsigned(SYS_write)),
+                                [&](const seccomp_notif &) { return during(); }, work);
 }
 
 bool RunWhileReadsWatched(const std::function<int()> &during, const std::function<void()> &work)
 {
-    std::vector<sock_filter> prog;
-    prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, unsigned(offsetof(seccomp_data, nr))));
-    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(SYS_read), 0, 3));
-    prog.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, unsigned(offsetof(seccomp_data, args))));
-    prog.push_back(BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 3, 0, 1));
-    prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
-    prog.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    return runWithCallsAnswered(prog, [&](const seccomp_notif &) { return during(); }, work);
+    return runWithCallsAnswered(callsOnFilesAnswered(unsigned(SYS_read)),
+                                [&](const seccomp_notif &) { return during(); }, work);
 }
 
 bool RunWhileOpensWatched(const std::function<int(const char *path)> &during, const std::function<void()> &work)
