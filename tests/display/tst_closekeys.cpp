@@ -19,7 +19,6 @@
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
 #include "support/BoxTexts.h"
-#include "support/LinkFrames.h"
 #include "support/RealDisplay.h"
 
 namespace {
@@ -111,11 +110,7 @@ void TstCloseKeys::closeKeyRefusedWhileTheReadRuns()
     QFETCH(QKeySequence, key);
     auto *w = program.open<EditorWindow>(WindowName::frm_option);
     QVERIFY(w);
-    QVERIFY(inSight(w->Command_read));
-    program.input->click(w->Command_read);
-    QTRY_VERIFY(w->session()->exchangeRunning());
-    const auto blocksAsked = [this] { return LinkFrames::blockRequests(program.radio->frameBytes()).size(); };
-    QVERIFY(runUntil([&] { return blocksAsked() >= 2; }));
+    QVERIFY(program.readUntilBlock(w, 2));
     QVERIFY(focusAni(w));
     QVERIFY(w->session()->exchangeRunning());
     MsgBoxRecorder::clear();
@@ -128,7 +123,7 @@ void TstCloseKeys::closeKeyRefusedWhileTheReadRuns()
     QCOMPARE(Windows::find(WindowName::frm_option), w);
     QCOMPARE(boxTexts().size(), 2);
     QCOMPARE(boxTexts().last(), w->session()->settings().texts.afterReadBox.text());
-    QCOMPARE(blocksAsked(), w->session()->settings().readBlocks);
+    QCOMPARE(program.blocksAsked(), w->session()->settings().readBlocks);
 }
 
 QTEST_MAIN(TstCloseKeys)

@@ -26,7 +26,6 @@
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
 #include "support/BoxTexts.h"
-#include "support/LinkFrames.h"
 #include "support/OpenBox.h"
 #include "support/PostedEvents.h"
 #include "support/RealDisplay.h"
@@ -251,11 +250,7 @@ void TstDrop::aDropDuringAReadIsACopy()
     QVERIFY(w);
     auto *box = w->findChild<TextBox *>(QStringLiteral("Text_ANI"));
     QVERIFY(box);
-    QVERIFY(inSight(w->Command_read));
-    program.input->click(w->Command_read);
-    QTRY_VERIFY(w->session()->exchangeRunning());
-    const auto blocksAsked = [this] { return LinkFrames::blockRequests(program.radio->frameBytes()).size(); };
-    QVERIFY(runUntil([&] { return blocksAsked() >= 2; }));
+    QVERIFY(program.readUntilBlock(w, 2));
     QVERIFY(inSight(box));
     QVERIFY(w->session()->exchangeRunning());
 
@@ -263,7 +258,7 @@ void TstDrop::aDropDuringAReadIsACopy()
     QVERIFY(w->session()->exchangeRunning());
     QCOMPARE(ended, QByteArray("copy"));
     QVERIFY(runUntil([w] { return !w->session()->exchangeRunning(); }));
-    QCOMPARE(blocksAsked(), w->session()->settings().readBlocks);
+    QCOMPARE(program.blocksAsked(), w->session()->settings().readBlocks);
 }
 
 // A file manager's drag of a file (its address alone, which X offers as

@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 
+#include "linkwindows/EditorWindow.h"
 #include "platform/FlexGrid.h"
 #include "platform/Screen.h"
 #include "platform/Windows.h"
 #include "support/BringOnScreen.h"
+#include "support/LinkFrames.h"
 #include "support/RealInput.h"
 #include "support/WholeProgram.h"
 
@@ -42,6 +45,21 @@ struct RealDisplay : WholeProgram
         WholeProgram::stop();
         delete input;
         input = nullptr;
+    }
+
+    // The block requests the radio has heard so far.
+    qsizetype blocksAsked() const { return LinkFrames::blockRequests(radio->frameBytes()).size(); }
+
+    // The Read of `w` clicked where a person sees it, and run on the test
+    // clock until `blocks` blocks have been asked for: it waits there while
+    // the clock stands still, as a read from a slow radio does.
+    [[nodiscard]] bool readUntilBlock(EditorWindow *w, int blocks)
+    {
+        if (!inSight(w->Command_read))
+            return false;
+        input->click(w->Command_read);
+        return QTest::qWaitFor([w] { return w->session()->exchangeRunning(); }, 5000)
+               && runUntil([&] { return blocksAsked() >= blocks; }) && w->session()->exchangeRunning();
     }
 
     // Opens the child window `name` and brings it to the front, waiting
