@@ -14,11 +14,11 @@
 #include "link/LinkSession.h"
 #include "link/LinkTexts.h"
 #include "linkwindows/EditorWindow.h"
-#include "memory/MemoryImage.h"
 #include "options/OptionWindowNames.h"
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
 #include "support/BoxTexts.h"
+#include "support/OpenBox.h"
 #include "support/RealDisplay.h"
 
 namespace {
@@ -39,15 +39,6 @@ private slots:
     void closeKeyRefusedWhileTheReadRuns();
 
 private:
-    // A click on the option window's ANI box, which then has the focus.
-    bool focusAni(QWidget *w)
-    {
-        auto *ani = w->findChild<TextBox *>(QStringLiteral("Text_ANI"));
-        if (!ani || !inSight(ani))
-            return false;
-        program.input->click(ani);
-        return QTest::qWaitFor([ani] { return QApplication::focusWidget() == ani; }, 5000);
-    }
     RealDisplay program;
 };
 
@@ -67,21 +58,14 @@ void TstCloseKeys::closeKeyClosesAnIdleWindow()
 {
     QFETCH(QString, window);
     QFETCH(QKeySequence, key);
-    // Channel 0 at 145.50000, so that a name typed on its row is kept.
-    const QByteArray channel0 = QByteArray::fromHex("00005514000055140000000000000004");
-    for (int c = 0; c < 16; ++c)
-        MemoryImage[0][c] = quint8(channel0[c]);
-    auto *w = program.open<EditorWindow>(window);
-    QVERIFY(w);
-    auto *chann = qobject_cast<ChannelEditorWindow *>(w);
+    // On the channel window, channel 1's name cell: a name typed on its
+    // row is kept.
+    const bool chann = window == QLatin1String(WindowName::frm_chann);
+    TextBox *box = openBox(program, window, chann ? QStringLiteral("name") : QStringLiteral("Text_ANI"));
+    QVERIFY(box);
     if (chann) {
-        FlexGrid *grid = chann->MSF_Chann;
-        program.input->click(gridCellOnScreen(grid, 1, ChannelGrid::ColName));
-        QTRY_COMPARE(QApplication::focusWidget(), chann->Text_Edit);
         program.input->type(QStringLiteral("AB"));
-        QVERIFY(chann->hasOpenEdit());
-    } else {
-        QVERIFY(focusAni(w));
+        QVERIFY(Windows::get<ChannelEditorWindow>(window)->hasOpenEdit());
     }
     MsgBoxRecorder::clear();
 
@@ -111,7 +95,8 @@ void TstCloseKeys::closeKeyRefusedWhileTheReadRuns()
     auto *w = program.open<EditorWindow>(WindowName::frm_option);
     QVERIFY(w);
     QVERIFY(program.readUntilBlock(w, 2));
-    QVERIFY(focusAni(w));
+    QCOMPARE(openBox(program, WindowName::frm_option, QStringLiteral("Text_ANI")),
+             w->findChild<TextBox *>(QStringLiteral("Text_ANI")));
     QVERIFY(w->session()->exchangeRunning());
     MsgBoxRecorder::clear();
 

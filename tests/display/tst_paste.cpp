@@ -17,21 +17,12 @@
 // undo history as it was.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTabBar>
 #include <QTest>
 #include <algorithm>
 
 #include "alignment/AdjustTexts.h"
-#include "channels/ChannelEditorWindow.h"
-#include "channels/ChannelRecord.h"
-#include "channels/ChannelWindowNames.h"
-#include "channels/FmEditorWindow.h"
-#include "channels/FmRecord.h"
-#include "memory/MemoryImage.h"
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
-#include "signalling/FiveToneWindow.h"
-#include "signalling/SignallingWindowNames.h"
 #include "support/BoxTexts.h"
 #include "support/OpenBox.h"
 #include "support/RealDisplay.h"
