@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMimeData>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
@@ -233,11 +234,18 @@ void TextBox::endUndoStep()
 {
     // The line edit ends a step of its undo history when the caret moves:
     // it is moved away and back, quietly, and ends where it was. A
-    // selection that what comes next replaces starts a step by itself; in
-    // an empty box there is nothing to keep apart.
-    if (hasSelectedText() || text().isEmpty())
+    // selection that what comes next replaces starts a step by itself, the
+    // removal and what replaces it one step, as typing over it is.
+    if (hasSelectedText())
         return;
     const QSignalBlocker quiet(this);
+    if (text().isEmpty()) {
+        // The caret cannot move in an empty box, which may have been emptied
+        // by removing a selection just now: clearing it ends the step (it
+        // changes nothing, marks no edit and adds nothing to the history).
+        clear();
+        return;
+    }
     const int caret = cursorPosition();
     setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
     setCursorPosition(caret);
@@ -246,10 +254,39 @@ void TextBox::endUndoStep()
 void TextBox::insertAsOneStep(const QString &text)
 {
     // An insert joins the undo step of the keys typed just before it (and
-    // the keys typed behind it join its own); the line edit's own paste is
-    // a step by itself.
+    // the keys typed behind it join its own), and of a removal that has
+    // just emptied the box; the line edit's own paste is a step by itself.
     endUndoStep();
     insert(text);
+    endUndoStep();
+}
+
+void TextBox::redoAsTyped()
+{
+    if (isReadOnly())
+        return;
+    const QString before = text();
+    redo();
+    // The line edit's redo can leave the caret one past where the next step
+    // begins, beyond the end of the text (a key typed there goes in behind a
+    // blank nobody typed), and a selection nobody made (a key typed there
+    // replaces characters nobody chose). The caret goes where typing what
+    // the redo put back would have left it: right behind what it put back,
+    // or where it took text away; nothing is selected, and what comes next
+    // is a step of its own.
+    const QString after = text();
+    int caret = std::min(cursorPosition(), int(after.size()));
+    if (after != before) {
+        qsizetype same = 0;  // at the start of both
+        while (same < before.size() && same < after.size() && before.at(same) == after.at(same))
+            ++same;
+        qsizetype tail = 0;  // at the end of both, behind what is the same at the start
+        while (tail < before.size() - same && tail < after.size() - same
+               && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+            ++tail;
+        caret = int(after.size() - tail);
+    }
+    setCursorPosition(caret);  // which selects nothing
     endUndoStep();
 }
 
@@ -296,6 +333,11 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste)) {
         pasteText(QApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        redoAsTyped();
         event->accept();
         return;
     }
@@ -395,11 +437,18 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
     // The action is known by the paste shortcut the menu shows beside it.
     const QString pasteKey = QLatin1Char('\t')
         + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    // The standard redo may leave the caret past the text's end; route it
+    // through redoAsTyped, known the same way.
+    const QString redoKey = QLatin1Char('\t')
+        + QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText);
     for (QAction *a : menu->actions()) {
         if (a->objectName() == QLatin1String("edit-paste") || a->text().endsWith(pasteKey)) {
             disconnect(a, &QAction::triggered, nullptr, nullptr);
             connect(a, &QAction::triggered, this,
                     [this] { pasteText(QApplication::clipboard()->text()); });
+        } else if (a->objectName() == QLatin1String("edit-redo") || a->text().endsWith(redoKey)) {
+            disconnect(a, &QAction::triggered, nullptr, nullptr);
+            connect(a, &QAction::triggered, this, &TextBox::redoAsTyped);
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -414,24 +463,25 @@ bool TextBox::dragsText(const QMimeData &data)
     if (!data.hasUrls())
         return true;
     // A drag of files or links: on X its text is its addresses, one per
-    // line. The lines are matched against the addresses in turn, so a long
-    // list costs its length once.
-    const QList<QUrl> urls = data.urls();
+    // line, all of them or only some (a drag of two files may name only the
+    // first). It is text of its own only where a line is none of its
+    // addresses, in any form an address is written in. Each form is hashed
+    // once, so a long list costs its length once.
+    QSet<QString> addresses;
+    for (const QUrl &url : data.urls()) {
+        addresses.insert(url.toString());
+        addresses.insert(url.toString(QUrl::FullyEncoded));
+        if (url.isLocalFile())
+            addresses.insert(url.toLocalFile());
+    }
     const QString text = data.text();
-    qsizetype u = 0;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (line.isEmpty())
-            continue;
-        if (u == urls.size())
-            return true;
-        const QUrl &url = urls.at(u++);
-        if (line != url.toString() && line != url.toString(QUrl::FullyEncoded)
-            && (!url.isLocalFile() || line != url.toLocalFile()))
+        if (!line.isEmpty() && !addresses.contains(line.toString()))
             return true;
     }
-    return u != urls.size();
+    return false;
 }
 
 TextBox::Passed TextBox::judgeDrop(const QDropEvent &event)

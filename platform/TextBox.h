@@ -22,8 +22,13 @@
 // replaces the window), so the program it came from keeps its text; a drag
 // that offers no copy is refused as it moves over the box, and so is a drag
 // of files (addresses with no text of their own: on X their text is the
-// addresses). One that puts nothing in is a drop nobody took. A drop taken
-// is a step of the undo history of its own, as a paste is.
+// addresses, all of them or only some). One that puts nothing in is a drop
+// nobody took. A paste or a drop taken is a step of the undo history of its
+// own, apart from the keys typed before and after it and from the removal
+// of a selection that emptied the box (a key typed over a selection stays
+// one step with its removal). A redo leaves the caret where typing what it
+// put back would have, within the text and nothing selected, so the keys
+// typed next go in right there.
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
@@ -66,7 +71,7 @@ public:
     // the line breaks of a paste, a drop or a commit go first. What goes past the
     // box's capacity is refused or cut as setCapacity says; past a maxLength
     // alone, cut. A paste or drop taken is a step of the undo history of its
-    // own, apart from what was typed before and after it.
+    // own, apart from what was typed before and after it (endUndoStep).
     static constexpr int KeyRefused = -1;
     // For a filter: returns KeyRefused, noting the words the refusal shows.
     static int refuse(const BiText &holds);
@@ -190,8 +195,9 @@ private:
         int length;
     };
     Passed typeThrough(const QString &text, std::optional<Span> span = std::nullopt) const;
-    // Whether a drag carries text of its own: not a drag of files or links,
-    // whose text (on X) is their addresses, one per line.
+    // Whether a drag carries text of its own: not a drag of files or links
+    // whose text (on X) is nothing but some or all of their addresses, one
+    // per line, each as its address, encoded or not, or a file's path.
     static bool dragsText(const QMimeData &data);
     // A dragged or dropped text, judged where it would land (typeThrough);
     // nothing to judge when it holds no text of its own (dragsText).
@@ -203,11 +209,17 @@ private:
     // drag offers no copy.
     static Qt::DropAction dropActionFor(const QDropEvent &event, const Passed &out);
     // Ends the undo step under way, so that what goes in next is a step of
-    // its own.
+    // its own (in a box emptied by removing a selection too), but over a
+    // selection: what replaces it is one step with its removal.
     void endUndoStep();
     // The accepted text of a paste goes in as a step of the undo history of
-    // its own, as the line edit's own paste does.
+    // its own, apart from the keys typed before and after it and
+    // from a removal that has just emptied the box.
     void insertAsOneStep(const QString &text);
+    // Redo (its keys, the context menu's entry): the line edit's, then the
+    // caret where typing what it put back would have left it, within the
+    // text, nothing selected; the keys typed next are a step of their own.
+    void redoAsTyped();
     // A drop gives the box the focus, as a click does.
     void takeFocusFromDrop();
     bool filtering() const { return m_filter || m_capacity >= 0; }

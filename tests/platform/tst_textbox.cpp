@@ -112,6 +112,65 @@ void putIn(TextBox &box, const QString &how, const QString &text)
         QApplication::sendEvent(&box, &commit);
     }
 }
+
+// The box's context menu entry whose text starts with `entry` ("&Redo"),
+// triggered; false when the menu has none.
+bool triggerMenuEntry(TextBox &box, QLatin1String entry)
+{
+    QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&box, &ev);
+    auto *menu = box.findChild<QMenu *>();
+    QAction *found = nullptr;
+    for (QAction *a : menu ? menu->actions() : QList<QAction *>())
+        if (a->text().startsWith(entry))
+            found = a;
+    if (found)
+        found->trigger();
+    delete menu;
+    return found;
+}
+
+// One step of a person's hand in a box: "type <keys>", "paste <text>"
+// (Ctrl+V), "drop <text>" (at the caret), "undo" (Ctrl+Z), "redo"
+// (Ctrl+Shift+Z), "menu redo" (the context menu's Redo), "left", "right",
+// "shift+left", "select all", "backspace", "delete", "cut" (Ctrl+X). False
+// for a step it does not know.
+bool act(TextBox &box, const QString &step)
+{
+    const QString arg = step.section(QLatin1Char(' '), 1);
+    const QString verb = step.section(QLatin1Char(' '), 0, 0);
+    struct Key {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
+    };
+    static const Key keys[] = {
+        {"undo", Qt::Key_Z, Qt::ControlModifier},
+        {"redo", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+        {"left", Qt::Key_Left, Qt::NoModifier},
+        {"right", Qt::Key_Right, Qt::NoModifier},
+        {"shift+left", Qt::Key_Left, Qt::ShiftModifier},
+        {"select all", Qt::Key_A, Qt::ControlModifier},
+        {"backspace", Qt::Key_Backspace, Qt::NoModifier},
+        {"delete", Qt::Key_Delete, Qt::NoModifier},
+        {"cut", Qt::Key_X, Qt::ControlModifier},
+    };
+    for (const Key &k : keys) {
+        if (step == QLatin1String(k.name)) {
+            QTest::keyClick(&box, k.key, k.held);
+            return true;
+        }
+    }
+    if (step == QLatin1String("menu redo"))
+        return triggerMenuEntry(box, QLatin1String("&Redo"));
+    if (verb == QLatin1String("type"))
+        QTest::keyClicks(&box, arg);
+    else if (verb == QLatin1String("paste") || verb == QLatin1String("drop"))
+        putIn(box, verb, arg);
+    else
+        return false;
+    return true;
+}
 }
 
 class TstTextBox : public QObject
@@ -147,6 +206,8 @@ private slots:
     void aDropGivesTheBoxTheFocus();
     void anAcceptedPasteOrDropIsUndoneAlone_data();
     void anAcceptedPasteOrDropIsUndoneAlone();
+    void undoAndRedoLeaveWhatTypingLeaves_data();
+    void undoAndRedoLeaveWhatTypingLeaves();
     void aCommitIsOneLine_data();
     void aCommitIsOneLine();
     void enterRaisesEnterOnce();
@@ -1081,6 +1142,80 @@ void TstTextBox::anAcceptedPasteOrDropIsUndoneAlone()
     QCOMPARE(box->text(), QString());
 }
 
+// Undo and redo leave in a box what typing leaves. A redo puts the caret
+// right behind what it put back, within the text, nothing selected (the
+// line edit's own can leave it one past where the next step begins, beyond
+// the text's end, where the next key goes in behind a blank, or a selection
+// nobody made, which the next key replaces). A paste or a drop into a box
+// emptied by removing a selection (Backspace, Delete, Ctrl+X) is a step of
+// its own, as one into a box holding text is; keys typed there stay one
+// step with the removal, as typing over a selection is. "=text" says what
+// the box holds at that point.
+void TstTextBox::undoAndRedoLeaveWhatTypingLeaves_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("filtered");  // the digit box's key filter, which takes no blank
+    const QStringList pasteUndoneTwice{"type 12", "paste 34", "=1234", "undo", "=12", "undo", "="};
+    for (const bool filtered : {false, true}) {
+        const char *box = filtered ? "a box that takes no blank" : "a plain box";
+        QTest::addRow("%s: a redo past a paste, a key", box)
+            << pasteUndoneTwice + QStringList{"redo", "=12", "type 5", "=125"} << filtered;
+        QTest::addRow("%s: the menu's redo past a paste, a key", box)
+            << pasteUndoneTwice + QStringList{"menu redo", "=12", "type 5", "=125"} << filtered;
+        QTest::addRow("%s: a redo past a drop, a key", box)
+            << QStringList{"type 12", "drop 34", "undo", "=12", "undo", "=", "redo", "=12", "type 5", "=125"}
+            << filtered;
+        QTest::addRow("%s: both redone, then undone", box)
+            << pasteUndoneTwice + QStringList{"redo", "redo", "=1234", "type 5", "=12345", "undo", "=1234",
+                                              "undo", "=12"}
+            << filtered;
+        QTest::addRow("%s: a redo past the caret moved, a key", box)
+            << QStringList{"type 12", "left", "right", "type 34", "undo", "undo", "=", "redo", "=12", "type 5",
+                           "=125"}
+            << filtered;
+        QTest::addRow("%s: the removal of one selected character redone, a key", box)
+            << QStringList{"type 123", "shift+left", "delete", "=12", "undo", "=123", "redo", "=12", "type 4",
+                           "=124"}
+            << filtered;
+        for (const char *removal : {"backspace", "delete", "cut"}) {
+            for (const char *how : {"paste", "drop"}) {
+                QTest::addRow("%s: a %s into a box emptied by %s", box, how, removal)
+                    << QStringList{"type 123", "select all", removal, "=", QString::fromLatin1(how) + " 45", "=45",
+                                   "undo", "=", "undo", "=123", "redo", "=", "type 6", "=6"}
+                    << filtered;
+            }
+            QTest::addRow("%s: keys typed into a box emptied by %s", box, removal)
+                << QStringList{"type 123", "select all", removal, "type 45", "undo", "=123"} << filtered;
+        }
+    }
+}
+
+void TstTextBox::undoAndRedoLeaveWhatTypingLeaves()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, filtered);
+    MsgBoxRecorder::install();
+    QWidget window;
+    auto *box = new TextBox(&window);
+    box->setGeometry(10, 10, 200, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (filtered)
+        box->setKeyFilter(digitKeys);
+    box->setFocus();
+    for (const QString &step : steps) {
+        if (step.startsWith(QLatin1Char('='))) {
+            QCOMPARE(box->text(), step.mid(1));
+            QVERIFY2(box->cursorPosition() <= box->text().size(), qPrintable(step));
+            continue;
+        }
+        QVERIFY2(act(*box, step), qPrintable(step));
+    }
+    const QList<MsgRecord> boxes = MsgBoxRecorder::boxes();
+    MsgBoxRecorder::uninstall();
+    QCOMPARE(boxes.size(), 0);
+}
+
 // An input-method commit is one line, as a paste is: the line breaks an
 // input method commits (Enter in some modes) go, in a box with a key filter
 // (which would refuse them) and in one without (which would hold them).
@@ -1233,6 +1368,14 @@ void TstTextBox::aDragOfFilesIsNoText_data()
     QTest::newRow("a link with a text of its own") << QStringList{QStringLiteral("http://example.org/")}
                                                    << "45" << "12345";
     QTest::newRow("fewer addresses than lines") << QStringList{report} << report + "\n45" << "123" + report + "45";
+    // A drag of two files whose text names only the first, or names them
+    // out of order, each in a form of its own, is files all the same.
+    const QString second = QStringLiteral("file:///home/user/b.dat");
+    QTest::newRow("two files, the first's address alone as text") << QStringList{report, second} << report << "123";
+    QTest::newRow("two files, the second's path, then the first's address")
+        << QStringList{report, second} << "/home/user/b.dat\n" + report << "123";
+    QTest::newRow("two files, one address and a line of its own")
+        << QStringList{report, second} << report + "\nb.dat" << "123" + report + "b.dat";
 }
 
 void TstTextBox::aDragOfFilesIsNoText()
