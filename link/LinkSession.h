@@ -124,7 +124,10 @@ public:
     // frame to its last report, its retry pauses and the wait before its
     // report included. That is every window's exchange, the alignment
     // editor's and the password window's too, though neither touches the
-    // memory image.
+    // memory image. Held by this program's rule, not the device: the device
+    // is open only while an attempt runs, and the reply time-out closes it
+    // for the retry pause and for the wait before the failure report
+    // (replyTimedOut), when another program may take it.
     static bool portHeld();
     // An exchange holds the radio and the port it started on from its first
     // frame to its last report (portHeld). While one runs, the busy box

@@ -7,11 +7,16 @@
 //
 // Behaviour worth knowing:
 // - One control per device at a time in this process: a second open of a
-//   device that another control holds fails like a busy port (also as root).
+//   device that another control holds fails like a busy port (also as root),
+//   whatever name each was given (a link and its device are one).
 //   Other programs are kept out by QSerialPort itself while the port is
-//   open: a lock file in the system's lock folder and an exclusive open
-//   (TIOCEXCL), which only a program run as root gets past. Closed, the
-//   device is free for them.
+//   open: an exclusive open (TIOCEXCL), which only a program run as root
+//   gets past, and a lock file, which QSerialPort names after the path the
+//   port was given, not the device a link leads to: "LCK.." and the path
+//   without "/dev/", each '/' made '_' (/dev/ttyUSB0: LCK..ttyUSB0), in
+//   /var/lock, or /tmp when the user may not write there. A program that
+//   opens the device by another name sees no lock. Closed, the device is
+//   free for them.
 // - Opening a control that is already open fails ("Port already open") and
 //   leaves it open.
 // - output() hands the bytes to the device at once (no event loop needed);
