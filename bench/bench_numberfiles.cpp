@@ -1,8 +1,11 @@
-// How long loading a ".dat" file takes, and how much memory it needs, for a
-// sound file, one followed by 50 MB of numbers (refused at its first
-// character) and one followed by 50 MB of blank lines (read to its end, a
-// piece at a time). Run by hand: prints milliseconds and the peak memory
-// of each load above the memory in use before it.
+// How long loading a ".dat" file takes, and how much memory it needs, for:
+// a sound file; one filled up to the size bound (NumberFileMaxBytes) with
+// numbers after its last one (refused at the first of them, read no
+// further); one filled up to the bound with blank lines (loaded, read to its
+// end a piece at a time: the longest read a file that loads can ask for);
+// and one followed by 50 MB of blank lines (refused by its size as it is
+// opened, nothing read). Run by hand: prints milliseconds and the peak
+// memory of each load above the memory in use before it.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/NumberFileStore.h"
 #include "shell/ImageFile.h"
 
 namespace {
@@ -43,15 +47,19 @@ bool resetPeak()
     return std::fclose(f) == 0 && written;
 }
 
+// The content, then exactly tailBytes of tailPiece repeated (the last one cut short).
 bool writeFile(const QString &path, const QByteArray &content, const QByteArray &tailPiece, qint64 tailBytes)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
         return false;
-    for (qint64 written = 0; written < tailBytes; written += tailPiece.size())
-        if (f.write(tailPiece) != tailPiece.size())
+    for (qint64 written = 0; written < tailBytes;) {
+        const qint64 n = qMin<qint64>(tailPiece.size(), tailBytes - written);
+        if (f.write(tailPiece.constData(), n) != n)
             return false;
-    return true;
+        written += n;
+    }
+    return f.size() == content.size() + tailBytes;
 }
 }
 
@@ -61,15 +69,18 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     ImageGrid image{};
     const QByteArray sound = ImageFileBytes(image);
-    const qint64 tail = 50 * 1024 * 1024;
+    const qint64 toTheBound = NumberFileMaxBytes - sound.size();
+    const QByteArray numbers = QByteArray(" 255 ").repeated(200000) + "\r\n";
+    const QByteArray blankLines = QByteArray("   \r\n").repeated(200000);
     const struct {
         const char *name;
         QByteArray piece;
         qint64 bytes;
     } files[] = {
         {"sound file", QByteArray(), 0},
-        {"50 MB of numbers after", QByteArray(" 255 ").repeated(200000) + "\r\n", tail},
-        {"50 MB of blank lines after", QByteArray("   \r\n").repeated(200000), tail},
+        {"numbers to the bound after", numbers, toTheBound},
+        {"blank lines to the bound after", blankLines, toTheBound},
+        {"50 MB of blank lines after", blankLines, 50 * 1024 * 1024},
     };
     for (const auto &file : files) {
         const QString path = dir.filePath("bench.dat");
@@ -91,7 +102,7 @@ int main(int argc, char *argv[])
             std::printf("cannot read VmRSS and VmHWM from /proc/self/status\n");
             return 1;
         }
-        std::printf("%-28s %s in %.1f ms, peak memory +%ld kB\n", file.name,
+        std::printf("%-31s %s in %.1f ms, peak memory +%ld kB\n", file.name,
                     status.ok() ? "loaded" : "refused", ms, peak - before);
     }
     return 0;
