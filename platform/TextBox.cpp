@@ -446,7 +446,7 @@ void TextBox::contextMenuEvent(QContextMenuEvent *event)
             disconnect(a, &QAction::triggered, nullptr, nullptr);
             connect(a, &QAction::triggered, this,
                     [this] { pasteText(QApplication::clipboard()->text()); });
-        } else if (a->objectName() == QLatin1String("edit-redo") || a->text().endsWith(redoKey)) {
+        } else if (a->text().endsWith(redoKey)) {
             disconnect(a, &QAction::triggered, nullptr, nullptr);
             connect(a, &QAction::triggered, this, &TextBox::redoAsTyped);
         }

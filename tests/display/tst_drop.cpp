@@ -6,17 +6,19 @@
 // whatever the box does with it afterwards (a rule that empties the box, a
 // Read that replaces the window); a text the box refuses (a Tab, a
 // character without a DTMF code), a drag that offers no copy and a drag of
-// files end as a drop nobody took: the box refuses them as the drag moves
-// over it (the pointer shows they won't be taken), so the release drops
-// nothing, says nothing and leaves the box as it was. A drop is one step
-// of the box's undo history. The model selection window's list box, whose
-// field takes no text, answers as a drop nobody took.
+// files (its text their addresses, or the first one's alone) end as a drop
+// nobody took: the box refuses them as the drag moves over it (the pointer
+// shows they won't be taken), so the release drops nothing, says nothing
+// and leaves the box as it was. A drop is one step of the box's undo
+// history, into a box just emptied too. The model selection window's list
+// box, whose field takes no text, answers as a drop nobody took.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
 
+#include "channels/ChannelRecord.h"
 #include "link/LinkSession.h"
 #include "linkwindows/EditorWindow.h"
 #include "options/OptionCodes.h"
@@ -74,6 +76,8 @@ private slots:
     void aDragOfFilesIsRefused_data();
     void aDragOfFilesIsRefused();
     void aDropIsOneUndoStep();
+    void aDropIntoAnEmptiedBoxIsItsOwnStep_data();
+    void aDropIntoAnEmptiedBoxIsItsOwnStep();
     void theModelListTakesNoDrop();
 
 private:
@@ -263,28 +267,35 @@ void TstDrop::aDropDuringAReadIsACopy()
 
 // A file manager's drag of a file (its address alone, which X offers as
 // text too) onto the Save As window's name box and the frequency cells of
-// the channel and FM windows: refused as it moves over the box, the box
+// the channel and FM windows, and a drag of two files whose text is the
+// first one's address alone: refused as it moves over the box, the box
 // unchanged, without a word.
 void TstDrop::aDragOfFilesIsRefused_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
-    QTest::newRow("the Save As name box") << "Form_save_chann" << "Text1";
-    QTest::newRow("a channel frequency cell") << "frm_chann" << "rx";
-    QTest::newRow("an FM frequency cell") << "frm_FM" << "";
+    QTest::addColumn<QString>("drag");
+    QTest::addColumn<QString>("paths");
+    const QString report = QStringLiteral("/tmp/report.dat");
+    QTest::newRow("the Save As name box") << "Form_save_chann" << "Text1" << "files" << report;
+    QTest::newRow("a channel frequency cell") << "frm_chann" << "rx" << "files" << report;
+    QTest::newRow("an FM frequency cell") << "frm_FM" << "" << "files" << report;
+    QTest::newRow("the Save As name box, two files named by the first alone")
+        << "Form_save_chann" << "Text1" << "firstnamed" << "/home/user/a.dat\n/home/user/b.dat";
 }
 
 void TstDrop::aDragOfFilesIsRefused()
 {
     QFETCH(QString, window);
     QFETCH(QString, box);
+    QFETCH(QString, drag);
+    QFETCH(QString, paths);
     TextBox *target = openBox(program, window, box);
     QVERIFY(target);
     const QString before = target->text();
     const bool edited = target->isModified();
     MsgBoxRecorder::clear();
-    const QByteArray ended = dragFromOtherProgram(target, endOf(target), QStringLiteral("/tmp/report.dat"),
-                                                  Box::RefusesEntry, QStringLiteral("files"));
+    const QByteArray ended = dragFromOtherProgram(target, endOf(target), paths, Box::RefusesEntry, drag);
     QCOMPARE(ended, QByteArray("none"));
     QCOMPARE(target->text(), before);
     QCOMPARE(target->isModified(), edited);
@@ -313,6 +324,49 @@ void TstDrop::aDropIsOneUndoStep()
     QCOMPARE(box->text(), QStringLiteral("123"));
     program.input->key(Qt::Key_Z, true);
     QCOMPARE(box->text(), QStringLiteral("777"));
+    QCOMPARE(boxTexts(), QStringList());
+}
+
+// A drop into a box emptied by removing its selection is a step of its
+// own: the Save As window's name box, all of it selected and BackSpace
+// pressed, and a channel name cell, whose editor opens with its name
+// selected. One Ctrl+Z takes the drop back, the box empty, the next gives
+// back what the box held.
+void TstDrop::aDropIntoAnEmptiedBoxIsItsOwnStep_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the Save As name box") << "Form_save_chann" << "Text1" << "34";
+    QTest::newRow("a channel name cell") << "frm_chann" << "name" << "XY";
+}
+
+void TstDrop::aDropIntoAnEmptiedBoxIsItsOwnStep()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    StoreChannelName(0, QStringLiteral("RADIO1"));
+    TextBox *target = openBox(program, window, box);
+    QVERIFY(target);
+    if (box == QLatin1String("Text1")) {
+        target->setText(QStringLiteral("radio1"));
+        program.input->key(Qt::Key_A, true);
+    }
+    const QString before = target->text();
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(target->selectedText(), before);
+    program.input->key(Qt::Key_Backspace);
+    QCOMPARE(target->text(), QString());
+
+    MsgBoxRecorder::clear();
+    QCOMPARE(dragFromOtherProgram(target, endOf(target), text, Box::Answers), QByteArray("copy"));
+    QCOMPARE(target->text(), text);
+    QTRY_VERIFY(target->hasFocus());
+    program.input->key(Qt::Key_Z, true);
+    QCOMPARE(target->text(), QString());
+    program.input->key(Qt::Key_Z, true);
+    QCOMPARE(target->text(), before);
     QCOMPARE(boxTexts(), QStringList());
 }
 

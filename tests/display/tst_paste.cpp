@@ -14,9 +14,11 @@
 // boxes, the alignment limit boxes, the file dialogs' name box); the
 // alignment password boxes take a full-width digit as its ASCII form and
 // refuse an emoji in their own words. And a refused paste leaves the box's
-// undo history as it was.
+// undo history as it was, a paste into a box just emptied is a step of its
+// own, and a redo past a paste leaves the next key where typing would.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTest>
 #include <algorithm>
 
@@ -46,6 +48,10 @@ private slots:
     void aPasteIsItsKeysTyped_data();
     void aPasteIsItsKeysTyped();
     void aRefusedPasteKeepsTheUndoHistory();
+    void aRedoLeavesWhatTypingLeaves_data();
+    void aRedoLeavesWhatTypingLeaves();
+    void aPasteIntoAnEmptiedBoxIsItsOwnStep_data();
+    void aPasteIntoAnEmptiedBoxIsItsOwnStep();
     void aPasswordBoxRefusesInItsWords();
 
 private:
@@ -71,6 +77,28 @@ private:
             program.input->key(Qt::Key_V, true);
         }
         return {box->text(), boxTexts()};
+    }
+
+    // The entry of the box's right-click menu that shows `key` beside it
+    // (QKeySequence::Redo), chosen with the mouse; false when the menu or
+    // the entry is not there, or the entry is disabled.
+    bool chooseFromMenu(TextBox *box, QKeySequence::StandardKey key)
+    {
+        const QString shown = QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+        program.input->click(box, {-1, -1}, 3);
+        QMenu *menu = nullptr;
+        if (!QTest::qWaitFor([&menu] {
+                menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                return menu && menu->isVisible();
+            }, 5000))
+            return false;
+        const QList<QAction *> actions = menu->actions();
+        const auto entry = std::find_if(actions.cbegin(), actions.cend(),
+                                        [&shown](const QAction *a) { return a->text().endsWith(shown); });
+        if (entry == actions.cend() || !(*entry)->isEnabled())
+            return false;
+        program.input->click(menu->mapToGlobal(menu->actionGeometry(*entry).center()));
+        return QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000);
     }
 
     RealDisplay program;
@@ -238,6 +266,95 @@ void TstPaste::aRefusedPasteKeepsTheUndoHistory()
     QCOMPARE(boxTexts().size(), 1);
     program.input->key(Qt::Key_Z, true);
     QCOMPARE(box->text(), QStringLiteral("123"));
+}
+
+// A box emptied of its history, a text typed, another pasted behind it,
+// both taken back by two Ctrl+Z, then the typing redone (Ctrl+Shift+Z or
+// the right-click menu's Redo) and a key typed: the key lands right behind
+// the redone text, as it would had the text just been typed, never behind
+// a blank nobody typed, in a box whose keys take no blank (ANI), a name
+// box and a channel name cell.
+void TstPaste::aRedoLeavesWhatTypingLeaves_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("menu");  // the redo chosen from the right-click menu
+    QTest::newRow("ANI") << "frm_option" << "Text_ANI" << "12" << "34" << "5" << false;
+    QTest::newRow("ANI, the menu's Redo") << "frm_option" << "Text_ANI" << "12" << "34" << "5" << true;
+    QTest::newRow("the Save As name box") << "Form_save_chann" << "Text1" << "ab" << "cd" << "x" << false;
+    QTest::newRow("the Save As name box, the menu's Redo")
+        << "Form_save_chann" << "Text1" << "ab" << "cd" << "x" << true;
+    QTest::newRow("a channel name cell") << "frm_chann" << "" << "AB" << "CD" << "E" << false;
+}
+
+void TstPaste::aRedoLeavesWhatTypingLeaves()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, key);
+    QFETCH(bool, menu);
+    TextBox *target = openBox(program, window, box);
+    QVERIFY(target);
+    target->setText(QString());
+    MsgBoxRecorder::clear();
+    program.input->type(typed);
+    QGuiApplication::clipboard()->setText(pasted, QClipboard::Clipboard);
+    program.input->key(Qt::Key_V, true);
+    QCOMPARE(target->text(), typed + pasted);
+    program.input->key(Qt::Key_Z, true);
+    QCOMPARE(target->text(), typed);
+    program.input->key(Qt::Key_Z, true);
+    QCOMPARE(target->text(), QString());
+    if (menu)
+        QVERIFY(chooseFromMenu(target, QKeySequence::Redo));
+    else
+        program.input->key(Qt::Key_Z, true, true);
+    QCOMPARE(target->text(), typed);
+    QTRY_VERIFY(target->hasFocus());
+    program.input->type(key);
+    QCOMPARE(target->text(), typed + key);
+    QCOMPARE(boxTexts(), QStringList());
+}
+
+// A paste into a box emptied by removing its selection (all of it
+// selected, BackSpace) is a step of its own: one Ctrl+Z takes it back, the
+// box empty, the next gives back what the box held.
+void TstPaste::aPasteIntoAnEmptiedBoxIsItsOwnStep_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("the Save As name box") << "Form_save_chann" << "Text1" << "radio1" << "34";
+    QTest::newRow("ANI") << "frm_option" << "Text_ANI" << "123" << "45";
+}
+
+void TstPaste::aPasteIntoAnEmptiedBoxIsItsOwnStep()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    TextBox *target = openBox(program, window, box);
+    QVERIFY(target);
+    target->setText(before);
+    MsgBoxRecorder::clear();
+    program.input->key(Qt::Key_A, true);
+    program.input->key(Qt::Key_Backspace);
+    QCOMPARE(target->text(), QString());
+    QGuiApplication::clipboard()->setText(pasted, QClipboard::Clipboard);
+    program.input->key(Qt::Key_V, true);
+    QCOMPARE(target->text(), pasted);
+    program.input->key(Qt::Key_Z, true);
+    QCOMPARE(target->text(), QString());
+    program.input->key(Qt::Key_Z, true);
+    QCOMPARE(target->text(), before);
+    QCOMPARE(boxTexts(), QStringList());
 }
 
 // An emoji middle-clicked into the alignment super password: the radio's

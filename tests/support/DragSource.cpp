@@ -4,8 +4,11 @@
 //   text   a text editor's selection: the text, offering a copy and a move,
 //          the move preferred;
 //   move   the text, offering only a move;
-//   files  a file manager's: the file at that path (its address alone),
-//          offering a copy and a move, the move preferred.
+//   files  a file manager's: the files at those paths, one per line (their
+//          addresses alone), offering a copy and a move, the move
+//          preferred;
+//   firstnamed  the same, with a text of the first file's address alone
+//          (as some programs give a drag of several files).
 // It writes "ready" once it is on the screen, then, once the drag has
 // ended, the action it ended with ("move", "copy", "none"): what the other
 // program acts on (a move deletes the text it dragged, or moves the file).
@@ -45,10 +48,16 @@ protected:
             return;
         auto *drag = new QDrag(this);
         auto *data = new QMimeData;
-        if (m_kind == QLatin1String("files"))
-            data->setUrls({QUrl::fromLocalFile(m_payload)});
-        else
+        if (m_kind == QLatin1String("files") || m_kind == QLatin1String("firstnamed")) {
+            QList<QUrl> urls;
+            for (const QString &path : m_payload.split(QLatin1Char('\n')))
+                urls << QUrl::fromLocalFile(path);
+            data->setUrls(urls);
+            if (m_kind == QLatin1String("firstnamed"))
+                data->setText(urls.first().toString());
+        } else {
             data->setText(m_payload);
+        }
         drag->setMimeData(data);
         const Qt::DropActions offered = m_kind == QLatin1String("move")
             ? Qt::DropActions(Qt::MoveAction) : Qt::CopyAction | Qt::MoveAction;
