@@ -433,23 +433,22 @@ void TextBox::hideEvent(QHideEvent *event)
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
-    // The standard paste bypasses the filter; route it through pasteText.
-    // The action is known by the paste shortcut the menu shows beside it.
-    const QString pasteKey = QLatin1Char('\t')
-        + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    // The standard redo may leave the caret past the text's end; route it
-    // through redoAsTyped, known the same way.
-    const QString redoKey = QLatin1Char('\t')
-        + QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText);
+    // The standard paste bypasses the filter, and the standard redo may
+    // leave the caret past the text's end: each is routed through this
+    // box's own. An entry is known by the shortcut the menu shows beside it
+    // (its text is in the language in use).
+    const auto shows = [](const QAction *a, QKeySequence::StandardKey key) {
+        return a->text().endsWith(QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText));
+    };
+    const auto reroute = [this](QAction *a, auto to) {
+        disconnect(a, &QAction::triggered, nullptr, nullptr);
+        connect(a, &QAction::triggered, this, to);
+    };
     for (QAction *a : menu->actions()) {
-        if (a->objectName() == QLatin1String("edit-paste") || a->text().endsWith(pasteKey)) {
-            disconnect(a, &QAction::triggered, nullptr, nullptr);
-            connect(a, &QAction::triggered, this,
-                    [this] { pasteText(QApplication::clipboard()->text()); });
-        } else if (a->text().endsWith(redoKey)) {
-            disconnect(a, &QAction::triggered, nullptr, nullptr);
-            connect(a, &QAction::triggered, this, &TextBox::redoAsTyped);
-        }
+        if (shows(a, QKeySequence::Paste))
+            reroute(a, [this] { pasteText(QApplication::clipboard()->text()); });
+        else if (shows(a, QKeySequence::Redo))
+            reroute(a, [this] { redoAsTyped(); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
