@@ -113,6 +113,16 @@ void putIn(TextBox &box, const QString &how, const QString &text)
     }
 }
 
+// A box `width` pixels wide in a window on the screen; null when the window
+// never showed.
+TextBox *shownBox(QWidget &window, int width = 200)
+{
+    auto *box = new TextBox(&window);
+    box->setGeometry(10, 10, width, 24);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window) ? box : nullptr;
+}
+
 // The box's context menu entry whose text starts with `entry` ("&Redo"),
 // triggered; false when the menu has none.
 bool triggerMenuEntry(TextBox &box, QLatin1String entry)
@@ -1122,10 +1132,8 @@ void TstTextBox::anAcceptedPasteOrDropIsUndoneAlone()
     QFETCH(bool, filtered);
     MsgBoxRecorder::install();
     QWidget window;
-    auto *box = new TextBox(&window);
-    box->setGeometry(10, 10, 200, 24);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TextBox *box = shownBox(window);
+    QVERIFY(box);
     if (filtered)
         box->setKeyFilter(digitKeys);
     box->setFocus();
@@ -1196,10 +1204,8 @@ void TstTextBox::undoAndRedoLeaveWhatTypingLeaves()
     QFETCH(bool, filtered);
     MsgBoxRecorder::install();
     QWidget window;
-    auto *box = new TextBox(&window);
-    box->setGeometry(10, 10, 200, 24);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TextBox *box = shownBox(window);
+    QVERIFY(box);
     if (filtered)
         box->setKeyFilter(digitKeys);
     box->setFocus();
@@ -1386,10 +1392,8 @@ void TstTextBox::aDragOfFilesIsNoText()
     const bool taken = after != QLatin1String("123");
     MsgBoxRecorder::install();
     QWidget window;
-    auto *box = new TextBox(&window);
-    box->setGeometry(10, 10, 400, 24);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TextBox *box = shownBox(window, 400);
+    QVERIFY(box);
     box->setText(QStringLiteral("123"));
     QMimeData data;
     QList<QUrl> list;
@@ -1441,16 +1445,14 @@ void TstTextBox::aDropIsJudgedWhereItLands()
     QFETCH(QString, after);
     MsgBoxRecorder::install();
     QWidget window;
-    auto *box = new TextBox(&window);
+    TextBox *box = shownBox(window);
+    QVERIFY(box);
     box->setKeyFilter([](int k, const BoxState &b) {
         if (k != '.')
             return k >= '0' && k <= '9' ? k : TextBox::refuse(HoldsDigits);
         const int caret = b.cursorPosition();
         return !b.hasSelectedText() && caret > 0 && b.text().at(caret - 1).isDigit() ? k : 0;
     });
-    box->setGeometry(10, 10, 200, 24);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     box->setText(QString(start).remove(QRegularExpression(QStringLiteral("[|\\[\\]]"))));
     if (start.contains(QLatin1Char('[')))
         box->setSelection(int(start.indexOf(QLatin1Char('['))),
